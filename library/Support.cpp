@@ -1,0 +1,31 @@
+#include "Support.h"
+
+#include <cmath>
+#include <vector>
+
+namespace velmora {
+namespace support {
+
+bool IsPermutation(const Schedule& schedule, unsigned int n)
+{
+    if (schedule.size() != n)
+        return false;
+    std::vector<bool> seen(n, false);
+    for (unsigned int number : schedule) {
+        if (number < 1 || number > n || seen[number - 1])
+            return false;
+        seen[number - 1] = true;
+    }
+    return true;
+}
+
+double TruncateToInt(double value)
+{
+    // The hardware conversion's answer for anything it cannot represent.
+    if (!(value > -2147483649.0 && value < 2147483648.0))
+        return -2147483648.0;
+    return std::trunc(value);
+}
+
+} // namespace support
+} // namespace velmora
