@@ -43,10 +43,13 @@ public:
     // memory than the line itself holds.
     std::vector<double> ReadRow(unsigned int count);
 
+    // Reads the next non-blank line and returns it as a stream positioned at
+    // its start, for records whose length the line itself decides.
+    std::istringstream& NextRecord();
+
     [[noreturn]] void Fail() const;
 
 private:
-    std::istringstream& NextRecord();
 
     std::string fileName;
     std::ifstream file;
@@ -90,6 +93,7 @@ private:
     [[noreturn]] void FailWriting();
 
     std::string fileName;
+    std::string targetPath; // the file name with symbolic links followed
     std::string writePath; // the temporary file, or the target itself
     bool replaceTarget = false;
     bool committed = false;

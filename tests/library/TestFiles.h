@@ -1,0 +1,98 @@
+#ifndef VELMORA_TESTS_TESTFILES_H
+#define VELMORA_TESTS_TESTFILES_H
+
+// Scratch files for the library tests: every test gets its own folder, removed
+// with everything in it when the test ends.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <dirent.h>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        std::string pattern = ::testing::TempDir() + "velmora-XXXXXX";
+        if (mkdtemp(&pattern[0]) == nullptr)
+            ADD_FAILURE() << "cannot create a scratch folder";
+        path = pattern;
+    }
+    ~ScratchFolder()
+    {
+        std::system(("rm -rf '" + path + "'").c_str());
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    std::string File(const std::string& name) const { return path + "/" + name; }
+
+    // The names in the folder, sorted; shows leftover temporary files.
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        if (DIR* folder = opendir(path.c_str())) {
+            while (const dirent* entry = readdir(folder)) {
+                const std::string name = entry->d_name;
+                if (name != "." && name != "..")
+                    names.push_back(name);
+            }
+            closedir(folder);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::string path;
+};
+
+inline void WriteText(const std::string& fileName, const std::string& content)
+{
+    std::ofstream(fileName, std::ios::binary) << content;
+}
+
+inline std::string ReadText(const std::string& fileName)
+{
+    std::ifstream file(fileName, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// Runs `action` and returns what it wrote to standard output.
+template <typename Action>
+std::string CaptureStdout(Action action)
+{
+    std::ostringstream captured;
+    std::streambuf* original = std::cout.rdbuf(captured.rdbuf());
+    try {
+        action();
+    } catch (...) {
+        std::cout.rdbuf(original);
+        throw;
+    }
+    std::cout.rdbuf(original);
+    return captured.str();
+}
+
+// Expects `action` to throw exactly `Exception` with exactly `message`.
+template <typename Exception, typename Action>
+void ExpectThrowWithMessage(Action action, const std::string& message)
+{
+    try {
+        action();
+        ADD_FAILURE() << "no exception, expected: " << message;
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.what(), message);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "wrong exception type, message: " << e.what();
+    }
+}
+
+#endif
