@@ -11,6 +11,9 @@ namespace velmora {
 // a permutation of 1 to n.
 using Schedule = std::vector<unsigned int>;
 
+// A matrix of doubles as a vector of rows.
+using Matrix = std::vector<std::vector<double>>;
+
 // A problem instance as the program owns it: it can be read from and written
 // to a text file, printed, and deleted through this interface.
 class IData {

@@ -27,5 +27,12 @@ double TruncateToInt(double value)
     return std::trunc(value);
 }
 
+double Draw(Random& random, double min, double max, bool integer)
+{
+    if (integer)
+        return random.UniformInt(static_cast<int>(min), static_cast<int>(max));
+    return random.UniformReal(min, max);
+}
+
 } // namespace support
 } // namespace velmora
