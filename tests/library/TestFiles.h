@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <sstream>
@@ -93,6 +94,31 @@ void ExpectThrowWithMessage(Action action, const std::string& message)
     } catch (const std::exception& e) {
         ADD_FAILURE() << "wrong exception type, message: " << e.what();
     }
+}
+
+// One row of a table of failing calls: what is tried and the message it must give.
+struct FailingCall {
+    std::string what;
+    std::function<void()> call;
+    std::string message;
+};
+
+template <typename Exception>
+void ExpectFailures(const std::vector<FailingCall>& table)
+{
+    for (const FailingCall& row : table) {
+        SCOPED_TRACE(row.what);
+        ExpectThrowWithMessage<Exception>(row.call, row.message);
+    }
+}
+
+// Writes `content` into a file of the folder and loads a problem from it.
+template <typename Problem>
+Problem LoadText(const ScratchFolder& folder, const std::string& content)
+{
+    const std::string name = folder.File("instance.txt");
+    WriteText(name, content);
+    return Problem(name);
 }
 
 #endif
