@@ -84,11 +84,7 @@ void LinearAssignmentProblem::Print() const
     std::cout << "Linear assignment problem\n"
               << "Number of objects: " << numberOfObjects << "\n"
               << "Costs:\n";
-    for (const std::vector<double>& row : costs) {
-        for (double cost : row)
-            std::cout << cost << " ";
-        std::cout << "\n";
-    }
+    support::PrintRows(std::cout, costs);
 }
 
 bool LinearAssignmentProblem::IsValidSchedule(const Schedule& schedule) const

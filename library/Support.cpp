@@ -1,6 +1,7 @@
 #include "Support.h"
 
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 namespace velmora {
@@ -32,6 +33,15 @@ double Draw(Random& random, double min, double max, bool integer)
     if (integer)
         return random.UniformInt(static_cast<int>(min), static_cast<int>(max));
     return random.UniformReal(min, max);
+}
+
+void PrintRows(std::ostream& out, const Matrix& matrix)
+{
+    for (const std::vector<double>& row : matrix) {
+        for (double value : row)
+            out << value << " ";
+        out << "\n";
+    }
 }
 
 } // namespace support

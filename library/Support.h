@@ -4,6 +4,7 @@
 // Small rules that several problem classes share.
 
 #include <cmath>
+#include <iosfwd>
 #include <stdexcept>
 #include <vector>
 
@@ -67,6 +68,9 @@ void CheckMatrix(const Matrix& matrix, unsigned int rows, unsigned int columns,
     for (const std::vector<double>& row : matrix)
         CheckList(row, columns, shapeMessage, valid, valueMessage);
 }
+
+// Print's form of a matrix: one line per row, every value followed by a space.
+void PrintRows(std::ostream& out, const Matrix& matrix);
 
 } // namespace support
 } // namespace velmora
