@@ -98,34 +98,38 @@ FileWriter::FileWriter(const std::string& fileName)
     if (fileName.empty())
         FailOpening(fileName);
     targetPath = ResolveLinks(fileName);
-    const std::string& target = targetPath;
     struct stat status;
-    const bool exists = stat(target.c_str(), &status) == 0;
+    const bool exists = stat(targetPath.c_str(), &status) == 0;
     // Devices and pipes are written in place: renaming over them would replace
     // the device node itself.
     replaceTarget = !exists || S_ISREG(status.st_mode);
-    if (!replaceTarget) {
-        writePath = target;
-    } else {
+    writePath = targetPath;
+    if (replaceTarget) {
         // Without the check a read-only target would silently be replaced by
         // the rename, which needs only the folder to be writable.
-        if (exists && access(target.c_str(), W_OK) != 0)
+        if (exists && access(targetPath.c_str(), W_OK) != 0)
             FailOpening(fileName);
-        std::string temporary = target + ".tmpXXXXXX";
-        const int descriptor = mkstemp(&temporary[0]);
+        writePath += ".tmpXXXXXX";
+        const int descriptor = mkstemp(&writePath[0]);
         if (descriptor < 0)
             FailOpening(fileName);
-        const mode_t mode = exists ? (status.st_mode & 07777) : NewFileMode();
-        const bool prepared = fchmod(descriptor, mode) == 0;
         close(descriptor);
-        writePath = temporary;
-        if (!prepared) {
-            std::remove(writePath.c_str());
-            FailOpening(fileName);
-        }
     }
     out.open(writePath, std::ios::out | std::ios::trunc);
-    if (!out.is_open()) {
+    bool ready = out.is_open();
+    if (ready && replaceTarget) {
+        // The open stream keeps writing whatever the new bits say.
+        if (exists) {
+            // Keeps the owner when the superuser saves someone else's file.
+            // Anyone else can only keep their own, and a failure is harmless:
+            // the file then belongs to its writer, as a new file would.
+            const int ownerKept = chown(writePath.c_str(), status.st_uid, status.st_gid);
+            static_cast<void>(ownerKept);
+        }
+        ready = chmod(writePath.c_str(), exists ? (status.st_mode & 07777) : NewFileMode()) == 0;
+    }
+    if (!ready) {
+        out.close();
         if (replaceTarget)
             std::remove(writePath.c_str());
         FailOpening(fileName);

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include "TestFiles.h"
@@ -230,6 +231,22 @@ TEST(FileWriter, ReportsAFullDeviceAsWritingErrorAndKeepsTheDevice)
     struct stat status;
     ASSERT_EQ(stat(name.c_str(), &status), 0);
     EXPECT_TRUE(S_ISCHR(status.st_mode));
+}
+
+TEST(FileWriter, WritesIntoAPipeInPlace)
+{
+    ScratchFolder folder;
+    const std::string name = folder.File("pipe");
+    ASSERT_EQ(mkfifo(name.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] { received = ReadText(name); });
+    WriteSample(name);
+    reader.join();
+    EXPECT_EQ(received, "1\n12.5 0.10000000000000001\n");
+    struct stat status;
+    ASSERT_EQ(lstat(name.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"pipe"});
 }
 
 TEST(FileWriter, AFailedWriteLeavesTheOldFileByteForByte)
