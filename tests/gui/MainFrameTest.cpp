@@ -1,0 +1,187 @@
+#include <wx/scrolwin.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/weakref.h>
+
+#include "AppFixture.h"
+#include "MenuDialog.h"
+#include "ProblemFiles.h"
+
+namespace {
+
+struct ProblemButton {
+    const char* label;
+    const char* menuTitle;
+    ProblemKind kind;
+    const char* descriptionStart;
+};
+
+const ProblemButton problemButtons[] = {
+    {"Knapsack \nProblem", "Knapsack Problem", ProblemKind::KP,
+     "Knapsack problem: Given a set of n objects and a knapsack."},
+    {"Bin Packing \nProblem", "Bin Packing Problem", ProblemKind::BPP,
+     "Bin packing problem: Given a set of n objects and bins."},
+    {"Linear Assignment\nProblem", "Linear Assignment Problem", ProblemKind::LAP,
+     "Linear assignment problem: Given a set of n jobs and a set of n machines (or workers)."},
+    {"Quadratic Assignment\nProblem", "Quadratic Assignment Problem", ProblemKind::QAP,
+     "Quadratic assignment problem: Given a set of n facilities and a set of n locations."},
+    {"Flow Shop Scheduling\nProblem", "Flow Shop Scheduling Problem", ProblemKind::FSSP,
+     "Flow shop scheduling problem: Given a set of n jobs and a set of m machines."},
+    {"Travelling Salesman\nProblem", "Travelling Salesman Problem", ProblemKind::TSP,
+     "Travelling salesman problem: Given a set of n cities located in various locations."},
+    {"Capacitated Vehicle Routing \nProblem", "Capacitated Vehicle Routing Problem",
+     ProblemKind::CVRP,
+     "Capacitated vehicle routing problem: Given a set of n customers located in various "
+     "locations and have requirements for delivery."},
+};
+
+class MainWindow : public MainFrameTest {
+protected:
+    wxString Description() { return FindControl<wxTextCtrl>(frame)->GetValue(); }
+    wxString Status() { return frame->GetStatusBar()->GetStatusText(); }
+};
+
+TEST_F(MainWindow, ShowsItsTitleLabelsAndProblemButtonsInOrder)
+{
+    EXPECT_EQ("Velmora Library 1.0 GUI", Utf8(frame->GetTitle()));
+    EXPECT_EQ(wxSize(800, 450), frame->GetSize());
+    const wxString problems = "Problems:", description = "Description:";
+    EXPECT_NE(nullptr, FindControl<wxStaticText>(frame, &problems));
+    EXPECT_NE(nullptr, FindControl<wxStaticText>(frame, &description));
+    EXPECT_NE(nullptr, FindButton(frame, "About"));
+    EXPECT_NE(nullptr, FindButton(frame, "Exit"));
+
+    wxScrolledWindow* problemsWindow = FindControl<wxScrolledWindow>(frame);
+    ASSERT_NE(nullptr, problemsWindow);
+    std::vector<std::string> labels, expected;
+    for (wxWindow* child : problemsWindow->GetChildren())
+        labels.push_back(Utf8(child->GetLabel()));
+    for (const ProblemButton& button : problemButtons)
+        expected.push_back(button.label);
+    EXPECT_EQ(expected, labels);
+
+    wxTextCtrl* descriptionBox = FindControl<wxTextCtrl>(frame);
+    EXPECT_TRUE(descriptionBox->IsMultiLine());
+    EXPECT_FALSE(descriptionBox->IsEditable());
+    EXPECT_EQ("", Description());
+    EXPECT_EQ("", Status());
+    EXPECT_EQ(1, frame->GetStatusBar()->GetFieldsCount());
+    EXPECT_EQ(frame, MainFrame::Get());
+    for (velmora::IData* slot : {static_cast<velmora::IData*>(frame->kpData),
+                                 static_cast<velmora::IData*>(frame->bppData),
+                                 static_cast<velmora::IData*>(frame->lapData),
+                                 static_cast<velmora::IData*>(frame->qapData),
+                                 static_cast<velmora::IData*>(frame->fsspData),
+                                 static_cast<velmora::IData*>(frame->tspData),
+                                 static_cast<velmora::IData*>(frame->cvrpData)})
+        EXPECT_EQ(nullptr, slot);
+}
+
+TEST_F(MainWindow, HoveringAProblemButtonDescribesItAndLeavingClearsBoth)
+{
+    for (const ProblemButton& problem : problemButtons) {
+        SCOPED_TRACE(problem.menuTitle);
+        wxButton* button = FindButton(frame, problem.label);
+        ASSERT_NE(nullptr, button);
+        SendMouse(button, wxEVT_ENTER_WINDOW);
+        EXPECT_EQ(0, Description().Find(problem.descriptionStart));
+        EXPECT_EQ("", Status());
+        SendMouse(button, wxEVT_LEAVE_WINDOW);
+        EXPECT_EQ("", Description());
+    }
+}
+
+TEST_F(MainWindow, AboutAndExitShowHintsInTheStatusBarOnly)
+{
+    wxButton* knapsack = FindButton(frame, "Knapsack \nProblem");
+    wxButton* about = FindButton(frame, "About");
+    wxButton* exit = FindButton(frame, "Exit");
+
+    // From a problem button onto About: leave clears, enter shows the hint.
+    SendMouse(knapsack, wxEVT_ENTER_WINDOW);
+    SendMouse(knapsack, wxEVT_LEAVE_WINDOW);
+    SendMouse(about, wxEVT_ENTER_WINDOW);
+    EXPECT_EQ("Show about dialog.", Utf8(Status()));
+    EXPECT_EQ("", Description());
+    SendMouse(about, wxEVT_LEAVE_WINDOW);
+    EXPECT_EQ("", Status());
+
+    // From Exit onto a problem button: the status bar stays empty.
+    SendMouse(exit, wxEVT_ENTER_WINDOW);
+    EXPECT_EQ("Exit application.", Utf8(Status()));
+    EXPECT_EQ("", Description());
+    SendMouse(exit, wxEVT_LEAVE_WINDOW);
+    SendMouse(knapsack, wxEVT_ENTER_WINDOW);
+    EXPECT_EQ("", Status());
+    EXPECT_EQ(0, Description().Find("Knapsack problem:"));
+}
+
+TEST_F(MainWindow, EachProblemButtonRunsItsMenuModally)
+{
+    for (const ProblemButton& problem : problemButtons) {
+        SCOPED_TRACE(problem.menuTitle);
+        bool shown = false;
+        wxTEST_DIALOG(Click(FindButton(frame, problem.label)),
+                      ExpectDialog<MenuDialog>([&](MenuDialog* menu) {
+                          shown = true;
+                          EXPECT_EQ(problem.menuTitle, Utf8(menu->GetTitle()));
+                          EXPECT_EQ(problem.kind, frame->problemKind);
+                          EXPECT_EQ(frame, menu->GetParent());
+                          return wxID_CANCEL;
+                      }));
+        EXPECT_TRUE(shown);
+    }
+}
+
+TEST_F(MainWindow, AboutBoxCanBeShownRepeatedlyWithoutChangingAnything)
+{
+    auto expectAbout = [&] {
+        return ExpectDialog<wxMessageDialog>([&](wxMessageDialog* box) {
+            EXPECT_EQ("About Velmora Library 1.0 GUI", Utf8(box->GetCaption()));
+            EXPECT_EQ(0, box->GetMessage().Find(
+                             "Velmora Library GUI is a simple application with a graphical "
+                             "user interface (GUI). "));
+            EXPECT_NE(wxNOT_FOUND, box->GetMessage().Find("Velmora Library 1.0"));
+            EXPECT_EQ(frame, box->GetParent());
+            EXPECT_EQ(long(wxOK | wxCENTRE), box->GetMessageDialogStyle() & (wxOK | wxCENTRE | wxCANCEL | wxYES_NO));
+            return wxID_OK;
+        });
+    };
+    wxButton* about = FindButton(frame, "About");
+    wxTEST_DIALOG(Click(about); Click(about), expectAbout(), expectAbout());
+    EXPECT_EQ("", Description());
+    EXPECT_EQ("", Status());
+}
+
+// Exit and the close box end the program the same way: the frame goes, and
+// with it any instance it still holds, without a question.
+TEST_F(MainWindow, ExitAndCloseBoxDestroyTheWindowAndItsInstances)
+{
+    for (bool useCloseBox : {false, true}) {
+        SCOPED_TRACE(useCloseBox ? "close box" : "Exit");
+        if (frame == nullptr) {
+            frame = new MainFrame(nullptr);
+            wxTheApp->SetTopWindow(frame);
+            frame->Show();
+        }
+        ScratchDir dir;
+        using Knapsack = Counted<velmora::KnapsackProblem>;
+        using Salesman = Counted<velmora::TravellingSalesmanProblem>;
+        frame->kpData = new Knapsack(dir.Write("kp.txt", ProblemFiles<velmora::KnapsackProblem>::ValidFile(2)));
+        frame->tspData = new Salesman(dir.Write("tsp.txt", ProblemFiles<velmora::TravellingSalesmanProblem>::ValidFile(2)));
+        const int knapsacksBefore = Knapsack::deletions, salesmenBefore = Salesman::deletions;
+
+        wxWeakRef<MainFrame> alive(frame);
+        if (useCloseBox)
+            frame->Close();
+        else
+            Click(FindButton(frame, "Exit"));
+        Pump();
+        EXPECT_FALSE(alive);
+        frame = nullptr;
+        EXPECT_EQ(knapsacksBefore + 1, Knapsack::deletions);
+        EXPECT_EQ(salesmenBefore + 1, Salesman::deletions);
+    }
+}
+
+} // namespace
