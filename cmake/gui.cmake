@@ -4,14 +4,14 @@ find_package(wxWidgets REQUIRED COMPONENTS core base adv)
 include(${wxWidgets_USE_FILE})
 
 file(GLOB GUI_SOURCES CONFIGURE_DEPENDS
-  app/*.cpp dialogs/create/*.cpp dialogs/edit/*.cpp dialogs/evaluate/*.cpp)
+  app/*.cpp dialogs/common/*.cpp dialogs/create/*.cpp dialogs/edit/*.cpp dialogs/evaluate/*.cpp)
 # The program's entry point and application factory stay out of the library,
 # so that the test program can bring its own application object.
 list(FILTER GUI_SOURCES EXCLUDE REGEX "/app/Main\\.cpp$")
 
 if(GUI_SOURCES)
   add_library(velmora_gui STATIC ${GUI_SOURCES})
-  target_include_directories(velmora_gui PUBLIC app dialogs/create dialogs/edit dialogs/evaluate)
+  target_include_directories(velmora_gui PUBLIC app dialogs/common dialogs/create dialogs/edit dialogs/evaluate)
   target_link_libraries(velmora_gui PUBLIC velmora ${wxWidgets_LIBRARIES})
 
   if(EXISTS ${CMAKE_SOURCE_DIR}/app/Main.cpp)

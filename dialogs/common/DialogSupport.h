@@ -1,0 +1,39 @@
+#ifndef VELMORA_GUI_DIALOGSUPPORT_H
+#define VELMORA_GUI_DIALOGSUPPORT_H
+
+// What every creation, editing and evaluation dialog does alike.
+
+#include <exception>
+
+#include <wx/dialog.h>
+#include <wx/valnum.h>
+
+#include "Messages.h"
+
+// Size and style of the 21 creation, editing and evaluation dialogs.
+const wxSize problemDialogSize(800, 500);
+const long problemDialogStyle = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX
+                                | wxMINIMIZE_BOX;
+
+// Runs `work`, which calls the library. A failure abandons it where it
+// happened and shows the library's message on `parent`; returns whether the
+// work completed.
+template <class Work>
+bool ReportingFailures(wxWindow* parent, Work&& work)
+{
+    try {
+        work();
+        return true;
+    } catch (const std::exception& error) {
+        ShowError(parent, error);
+        return false;
+    }
+}
+
+// The validators of the input fields. They only filter what the user types:
+// no value is transferred through them and nothing calls Validate.
+wxIntegerValidator<unsigned int> CountValidator();           // 1 to 300
+wxFloatingPointValidator<double> NonNegativeRealValidator(); // 0 to the largest double
+wxFloatingPointValidator<double> CoordinateValidator();      // any finite double
+
+#endif

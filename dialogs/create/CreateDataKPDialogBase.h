@@ -1,0 +1,57 @@
+#ifndef VELMORA_GUI_CREATEDATAKPDIALOGBASE_H
+#define VELMORA_GUI_CREATEDATAKPDIALOGBASE_H
+
+// Layout of the knapsack creation dialog: number of objects and capacity on
+// top, the objects' weights and profits, the generator's bounds for both.
+
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/grid.h>
+#include <wx/radiobox.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+class CreateDataKPDialogBase : public wxDialog {
+public:
+    CreateDataKPDialogBase(wxWindow* parent, wxWindowID id, const wxString& title,
+                           const wxPoint& pos, const wxSize& size, long style);
+    ~CreateDataKPDialogBase() override;
+
+protected:
+    wxStaticText* numberOfObjectsLabel;
+    wxTextCtrl* numberOfObjectsText;
+    wxStaticText* knapsackCapacityLabel;
+    wxTextCtrl* knapsackCapacityText;
+    wxStaticLine* topLine;
+    wxStaticText* objectsLabel;
+    wxGrid* objectsGrid;
+    wxStaticLine* verticalLine;
+    wxRadioBox* generatorRadioBox;
+    wxStaticText* minWeightLabel;
+    wxTextCtrl* minWeightText;
+    wxStaticText* maxWeightLabel;
+    wxTextCtrl* maxWeightText;
+    wxStaticText* minProfitLabel;
+    wxTextCtrl* minProfitText;
+    wxStaticText* maxProfitLabel;
+    wxTextCtrl* maxProfitText;
+    wxButton* generateButton;
+    wxStaticLine* bottomLine;
+    wxButton* createButton;
+    wxButton* backButton;
+
+    virtual void OnNumberChanged(wxCommandEvent& event) { event.Skip(); }
+    virtual void OnGridCellChanged(wxGridEvent& event) { event.Skip(); }
+    virtual void OnGeneratorTypeChanged(wxCommandEvent& event) { event.Skip(); }
+    virtual void OnGenerate(wxCommandEvent& event) { event.Skip(); }
+    virtual void OnUpdateGenerate(wxUpdateUIEvent& event) { event.Skip(); }
+    virtual void OnCreate(wxCommandEvent& event) { event.Skip(); }
+    virtual void OnUpdateCreate(wxUpdateUIEvent& event) { event.Skip(); }
+    virtual void OnBack(wxCommandEvent& event) { event.Skip(); }
+
+private:
+    void ConnectEvents(bool connect);
+};
+
+#endif

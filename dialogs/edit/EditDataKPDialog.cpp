@@ -1,0 +1,39 @@
+#include "EditDataKPDialog.h"
+
+#include <wx/intl.h>
+
+#include "KnapsackProblem.h"
+#include "Numbers.h"
+
+using velmora::KnapsackProblem;
+
+EditDataKPDialog::EditDataKPDialog(wxWindow* parent)
+    : EditingDialog(parent, _("Edit Data Knapsack Problem"))
+{
+    knapsackCapacityText->SetValidator(NonNegativeRealValidator());
+    if (const KnapsackProblem* instance = MainFrame::Get()->kpData) {
+        numberOfObjectsText->ChangeValue(FormatCount(instance->GetNumberOfObjects()));
+        knapsackCapacityText->ChangeValue(FormatReal(instance->GetKnapsackCapacity()));
+        objectsGrid->AppendRows(instance->GetNumberOfObjects());
+        FillColumn(objectsGrid, 0, instance->GetWeights());
+        FillColumn(objectsGrid, 1, instance->GetProfits());
+        SetRealColumns(objectsGrid, {0, 1});
+        FitColumns(objectsGrid);
+    }
+    WatchChanges({objectsGrid}, {knapsackCapacityText});
+}
+
+void EditDataKPDialog::OnDone(wxCommandEvent&)
+{
+    const unsigned int n = ReadCount(numberOfObjectsText);
+    const double capacity = ReadReal(knapsackCapacityText);
+    const std::vector<double> weights = ReadColumn(objectsGrid, 0, n);
+    const std::vector<double> profits = ReadColumn(objectsGrid, 1, n);
+    ApplyAndClose<KnapsackProblem>(
+        [&](KnapsackProblem& instance) { instance.SetData(n, weights, profits, capacity); });
+}
+
+void EditDataKPDialog::OnUpdateDone(wxUpdateUIEvent& event)
+{
+    event.Enable(CanFinish({knapsackCapacityText}, {objectsGrid}));
+}
