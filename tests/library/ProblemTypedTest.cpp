@@ -11,8 +11,12 @@
 #include <sys/stat.h>
 
 #include "BinPackingProblem.h"
+#include "CapacitatedVehicleRoutingProblem.h"
+#include "FlowShopSchedulingProblem.h"
 #include "KnapsackProblem.h"
 #include "LinearAssignmentProblem.h"
+#include "QuadraticAssignmentProblem.h"
+#include "TravellingSalesmanProblem.h"
 #include "TestFiles.h"
 
 using namespace velmora;
@@ -61,6 +65,78 @@ struct ProblemTraits<LinearAssignmentProblem> {
     }
 };
 
+template <>
+struct ProblemTraits<QuadraticAssignmentProblem> {
+    static QuadraticAssignmentProblem Sample()
+    {
+        return {2, {{0.1, 2}, {1.0 / 3, 1e-07}}, {{0, 5}, {7, 0.3}}, {{1, 2}, {3, 1e300}}};
+    }
+    static QuadraticAssignmentProblem Generated(bool integer)
+    {
+        return {20, 0, 1000.5, 10.5, 0, 0, 1e6, integer};
+    }
+    static void FailSetData(QuadraticAssignmentProblem& p)
+    {
+        p.SetData(2, {{1, 2}, {3, 4}}, {{1, 2}, {3, 4}}, {{1, 2}, {3, -1}});
+    }
+    static void ExpectEqual(const QuadraticAssignmentProblem& a, const QuadraticAssignmentProblem& b)
+    {
+        EXPECT_EQ(a.GetNumberOfObjects(), b.GetNumberOfObjects());
+        EXPECT_EQ(a.GetFlows(), b.GetFlows());
+        EXPECT_EQ(a.GetDistances(), b.GetDistances());
+        EXPECT_EQ(a.GetCosts(), b.GetCosts());
+    }
+};
+
+template <>
+struct ProblemTraits<FlowShopSchedulingProblem> {
+    static FlowShopSchedulingProblem Sample() { return {3, 2, {{0.1, 2, 1e-07}, {1.0 / 3, 5, 6}}}; }
+    static FlowShopSchedulingProblem Generated(bool integer) { return {20, 7, 1000.5, 1.5, integer}; }
+    static void FailSetData(FlowShopSchedulingProblem& p) { p.SetData(2, 2, {{1, 2}, {3}}); }
+    static void ExpectEqual(const FlowShopSchedulingProblem& a, const FlowShopSchedulingProblem& b)
+    {
+        EXPECT_EQ(a.GetNumberOfJobs(), b.GetNumberOfJobs());
+        EXPECT_EQ(a.GetNumberOfMachines(), b.GetNumberOfMachines());
+        EXPECT_EQ(a.GetProcessingTimes(), b.GetProcessingTimes());
+    }
+};
+
+template <>
+struct ProblemTraits<TravellingSalesmanProblem> {
+    static TravellingSalesmanProblem Sample() { return {3, {{0.1, -2}, {1.0 / 3, 1e-07}, {-1e300, 5}}}; }
+    static TravellingSalesmanProblem Generated(bool integer) { return {20, 1000.5, -1000.5, integer}; }
+    static void FailSetData(TravellingSalesmanProblem& p) { p.SetData(3, {{0, 0}}); }
+    static void ExpectEqual(const TravellingSalesmanProblem& a, const TravellingSalesmanProblem& b)
+    {
+        EXPECT_EQ(a.GetNumberOfCities(), b.GetNumberOfCities());
+        EXPECT_EQ(AsPairs(a.GetCoordinates()), AsPairs(b.GetCoordinates()));
+    }
+};
+
+template <>
+struct ProblemTraits<CapacitatedVehicleRoutingProblem> {
+    static CapacitatedVehicleRoutingProblem Sample()
+    {
+        return {2, {0.1, 1.0 / 3}, {{-0.1, 2}, {1e-07, 3}, {5, -6}}, 10.5};
+    }
+    static CapacitatedVehicleRoutingProblem Generated(bool integer)
+    {
+        return {20, 100.5, 1, 50, -1000.5, 1000.5, integer};
+    }
+    static void FailSetData(CapacitatedVehicleRoutingProblem& p)
+    {
+        p.SetData(2, {1, 11}, {{0, 0}, {1, 1}, {2, 2}}, 10);
+    }
+    static void ExpectEqual(const CapacitatedVehicleRoutingProblem& a,
+                            const CapacitatedVehicleRoutingProblem& b)
+    {
+        EXPECT_EQ(a.GetNumberOfCustomers(), b.GetNumberOfCustomers());
+        EXPECT_EQ(a.GetDemands(), b.GetDemands());
+        EXPECT_EQ(AsPairs(a.GetCoordinates()), AsPairs(b.GetCoordinates()));
+        EXPECT_EQ(a.GetVehicleCapacity(), b.GetVehicleCapacity());
+    }
+};
+
 template <typename Problem>
 class ProblemTest : public ::testing::Test {
 protected:
@@ -87,7 +163,9 @@ protected:
 };
 
 using ProblemTypes =
-    ::testing::Types<KnapsackProblem, BinPackingProblem, LinearAssignmentProblem>;
+    ::testing::Types<KnapsackProblem, BinPackingProblem, LinearAssignmentProblem,
+                     QuadraticAssignmentProblem, FlowShopSchedulingProblem,
+                     TravellingSalesmanProblem, CapacitatedVehicleRoutingProblem>;
 TYPED_TEST_SUITE(ProblemTest, ProblemTypes);
 
 TYPED_TEST(ProblemTest, SaveAndLoadKeepEveryValue)

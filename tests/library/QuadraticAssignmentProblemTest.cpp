@@ -1,135 +1,113 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cmath>
-#include <stdexcept>
+#include <limits>
+#include <set>
 
-#include "TestFiles.h"
 #include "QuadraticAssignmentProblem.h"
+#include "TestFiles.h"
 
+using velmora::Matrix;
 using velmora::QuadraticAssignmentProblem;
 using velmora::Schedule;
-using Matrix = std::vector<std::vector<double>>;
 
 namespace {
 
-// The instance whose values are worked out by hand below.
-QuadraticAssignmentProblem Small()
+const std::string kCount = "Number of objects must be greater than zero.";
+const std::string kFlowsShape = "Flows must be matrix of dimensions [objects x objects].";
+const std::string kFlow = "Flows must be greater than or equal to zero.";
+const std::string kDistancesShape = "Distances must be matrix of dimensions [objects x objects].";
+const std::string kDistance = "Distances must be greater than or equal to zero.";
+const std::string kCostsShape = "Costs of assignment must be matrix of dimensions [objects x objects].";
+const std::string kCost = "Cost of assignment must be greater than or equal to zero.";
+const std::string kMinFlow = "Minimal flow must be greater than or equal to zero.";
+const std::string kMaxFlow = "Maximal flow must be greater than or equal to zero.";
+const std::string kMinDistance = "Minimal distance must be greater than or equal to zero.";
+const std::string kMaxDistance = "Maximal distance must be greater than or equal to zero.";
+const std::string kMinCost = "Minimal cost of assignment must be greater than or equal to zero.";
+const std::string kMaxCost = "Maximal cost of assignment must be greater than or equal to zero.";
+const std::string kSchedule = "Schedule must be permutation of objects.";
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// Flows 0 1 / 2 0, distances 0 5 / 7 0, costs 1 2 / 3 4.
+QuadraticAssignmentProblem Sample() { return {2, {{0, 1}, {2, 0}}, {{0, 5}, {7, 0}}, {{1, 2}, {3, 4}}}; }
+
+void ExpectSame(const QuadraticAssignmentProblem& a, const QuadraticAssignmentProblem& b)
 {
-    return QuadraticAssignmentProblem(2, {{0, 1}, {2, 0}}, {{0, 5}, {7, 0}}, {{1, 2}, {3, 4}});
+    EXPECT_EQ(a.GetNumberOfObjects(), b.GetNumberOfObjects());
+    EXPECT_EQ(a.GetFlows(), b.GetFlows());
+    EXPECT_EQ(a.GetDistances(), b.GetDistances());
+    EXPECT_EQ(a.GetCosts(), b.GetCosts());
 }
 
-struct SetDataCase {
-    const char* name;
-    unsigned int n;
-    Matrix flows, distances, costs;
-    const char* message;
-};
-
-const Matrix ok2 = {{1, 2}, {3, 4}};
-
-const SetDataCase setDataCases[] = {
-    {"ZeroObjects", 0, {}, {}, {}, "Number of objects must be greater than zero."},
-    {"FlowsTooFewRows", 2, {{1, 2}}, ok2, ok2, "Flows must be matrix of dimensions [objects x objects]."},
-    {"FlowsShortRow", 2, {{1, 2}, {3}}, ok2, ok2, "Flows must be matrix of dimensions [objects x objects]."},
-    {"FlowsLongRow", 2, {{1, 2, 3}, {3, 4}}, ok2, ok2, "Flows must be matrix of dimensions [objects x objects]."},
-    {"FlowsNegative", 2, {{1, 2}, {3, -0.5}}, ok2, ok2, "Flows must be greater than or equal to zero."},
-    // A row's values are scanned before the next row's length.
-    {"FlowsValueBeforeLaterShape", 2, {{-1, 2}, {3}}, ok2, ok2, "Flows must be greater than or equal to zero."},
-    {"FlowsBeforeDistances", 2, {{1}, {3, 4}}, {{-1, 2}, {3, 4}}, ok2, "Flows must be matrix of dimensions [objects x objects]."},
-    {"DistancesTooFewRowsBeforeCosts", 2, ok2, {{1, 2}}, {{1, 2}, {3, -4}}, "Distances must be matrix of dimensions [objects x objects]."},
-    {"DistancesLongRow", 2, ok2, {{1, 2}, {3, 4, 5}}, ok2, "Distances must be matrix of dimensions [objects x objects]."},
-    {"DistancesNegative", 2, ok2, {{1, -2}, {3, 4}}, ok2, "Distances must be greater than or equal to zero."},
-    {"CostsTooManyRows", 2, ok2, ok2, {{1, 2}, {3, 4}, {5, 6}}, "Costs of assignment must be matrix of dimensions [objects x objects]."},
-    {"CostsShortRow", 2, ok2, ok2, {{1, 2}, {}}, "Costs of assignment must be matrix of dimensions [objects x objects]."},
-    {"CostsNegative", 2, ok2, ok2, {{1, 2}, {-3, 4}}, "Cost of assignment must be greater than or equal to zero."},
-};
-
-class QuadraticAssignmentSetData : public ::testing::TestWithParam<SetDataCase> {};
-
-struct GenerateCase {
-    const char* name;
-    unsigned int n;
-    double minFlow, maxFlow, minDistance, maxDistance, minCost, maxCost;
-    bool integer;
-    const char* message;
-};
-
-const GenerateCase generateCases[] = {
-    {"ZeroObjectsFirst", 0, -1, -1, -1, -1, -1, -1, false, "Number of objects must be greater than zero."},
-    {"MinFlow", 3, -1, 1, 1, 1, 1, 1, false, "Minimal flow must be greater than or equal to zero."},
-    {"MinFlowBeforeMaxFlow", 3, -1, -1, 1, 1, 1, 1, false, "Minimal flow must be greater than or equal to zero."},
-    {"MaxFlow", 3, 1, -1, -1, 1, 1, 1, false, "Maximal flow must be greater than or equal to zero."},
-    {"MinDistance", 3, 1, 1, -0.5, -1, 1, 1, false, "Minimal distance must be greater than or equal to zero."},
-    {"MaxDistance", 3, 1, 1, 1, -1, -1, 1, false, "Maximal distance must be greater than or equal to zero."},
-    {"MinCost", 3, 1, 1, 1, 1, -1, -1, false, "Minimal cost of assignment must be greater than or equal to zero."},
-    {"MaxCost", 3, 1, 1, 1, 1, 1, -1e-9, false, "Maximal cost of assignment must be greater than or equal to zero."},
-    {"IntegerMaxCost", 3, 1, 1, 1, 1, 1, -1.5, true, "Maximal cost of assignment must be greater than or equal to zero."},
-    {"IntegerHugeBoundBecomesIntMin", 3, 1, 1, 1, 1, 1e10, 1, true, "Minimal cost of assignment must be greater than or equal to zero."},
-};
-
-class QuadraticAssignmentGenerate : public ::testing::TestWithParam<GenerateCase> {};
-
-template <typename Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& info)
+TEST(QuadraticAssignmentProblem, SetDataChecksInOrder)
 {
-    return info.param.name;
+    QuadraticAssignmentProblem p = Sample();
+    const Matrix ok = {{1, 2}, {3, 4}};
+    auto set = [&](unsigned int n, Matrix flows, Matrix distances, Matrix costs) {
+        return [=, &p] { p.SetData(n, flows, distances, costs); };
+    };
+    ExpectFailures<std::invalid_argument>({
+        {"no objects", set(0, {}, {}, {}), kCount},
+        {"too few flow rows", set(2, {{1, 2}}, ok, ok), kFlowsShape},
+        {"short flow row", set(2, {{1, 2}, {3}}, ok, ok), kFlowsShape},
+        {"long flow row", set(2, {{1, 2, 3}, {3, 4}}, ok, ok), kFlowsShape},
+        {"negative flow", set(2, {{1, 2}, {3, -0.5}}, ok, ok), kFlow},
+        {"NaN flow", set(1, {{kNaN}}, {{1}}, {{1}}), kFlow},
+        {"bad flow before a later bad length", set(2, {{-1, 2}, {3}}, ok, ok), kFlow},
+        {"flows before distances", set(2, {{1}, {3, 4}}, {{-1, 2}, {3, 4}}, ok), kFlowsShape},
+        {"distance rows before a negative cost", set(2, ok, {{1, 2}}, {{1, 2}, {3, -4}}), kDistancesShape},
+        {"long distance row", set(2, ok, {{1, 2}, {3, 4, 5}}, ok), kDistancesShape},
+        {"negative distance", set(2, ok, {{1, -2}, {3, 4}}, ok), kDistance},
+        {"too many cost rows", set(2, ok, ok, {{1, 2}, {3, 4}, {5, 6}}), kCostsShape},
+        {"empty cost row", set(2, ok, ok, {{1, 2}, {}}), kCostsShape},
+        {"negative cost", set(2, ok, ok, {{1, 2}, {-3, 4}}), kCost},
+    });
+    ExpectSame(p, Sample());
 }
 
-} // namespace
-
-TEST_P(QuadraticAssignmentSetData, ReportsTheFirstFailedCheckAndKeepsTheInstance)
+TEST(QuadraticAssignmentProblem, SetDataAcceptsZerosAndAsymmetricMatrices)
 {
-    const SetDataCase& c = GetParam();
-    QuadraticAssignmentProblem qap = Small();
-    ExpectThrowWithMessage<std::invalid_argument>(
-        [&] { qap.SetData(c.n, c.flows, c.distances, c.costs); }, c.message);
-    ExpectThrowWithMessage<std::invalid_argument>(
-        [&] { QuadraticAssignmentProblem(c.n, c.flows, c.distances, c.costs); }, c.message);
-    EXPECT_EQ(qap.GetNumberOfObjects(), 2u);
-    EXPECT_EQ(qap.GetFlows(), Small().GetFlows());
-    EXPECT_EQ(qap.GetDistances(), Small().GetDistances());
-    EXPECT_EQ(qap.GetCosts(), Small().GetCosts());
-}
-
-INSTANTIATE_TEST_SUITE_P(Checks, QuadraticAssignmentSetData, ::testing::ValuesIn(setDataCases),
-                         CaseName<SetDataCase>);
-
-TEST(QuadraticAssignmentSetDataTest, AcceptsZerosAndAsymmetricMatricesAndReplacesEverything)
-{
-    QuadraticAssignmentProblem qap = Small();
-    const Matrix zeros = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+    QuadraticAssignmentProblem p = Sample();
+    const Matrix zeros(3, std::vector<double>(3, 0));
     const Matrix asymmetric = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
-    qap.SetData(3, zeros, asymmetric, zeros);
-    EXPECT_EQ(qap.GetNumberOfObjects(), 3u);
-    EXPECT_EQ(qap.GetFlows(), zeros);
-    EXPECT_EQ(qap.GetDistances(), asymmetric);
-    EXPECT_EQ(qap.GetCosts(), zeros);
+    p.SetData(3, zeros, asymmetric, zeros);
+    EXPECT_EQ(p.GetNumberOfObjects(), 3u);
+    EXPECT_EQ(p.GetFlows(), zeros);
+    EXPECT_EQ(p.GetDistances(), asymmetric);
+    EXPECT_EQ(p.GetCosts(), zeros);
 }
 
-TEST_P(QuadraticAssignmentGenerate, ReportsTheFirstFailedCheckAndKeepsTheInstance)
+TEST(QuadraticAssignmentProblem, GenerateChecksInOrderAfterTruncation)
 {
-    const GenerateCase& c = GetParam();
-    QuadraticAssignmentProblem qap = Small();
-    ExpectThrowWithMessage<std::invalid_argument>(
-        [&] {
-            qap.Generate(c.n, c.minFlow, c.maxFlow, c.minDistance, c.maxDistance, c.minCost,
-                         c.maxCost, c.integer);
-        },
-        c.message);
-    EXPECT_EQ(qap.GetNumberOfObjects(), 2u);
-    EXPECT_EQ(qap.GetDistances(), Small().GetDistances());
+    QuadraticAssignmentProblem p = Sample();
+    auto generate = [&](unsigned int n, std::vector<double> b, bool integer) {
+        return [=, &p] { p.Generate(n, b[0], b[1], b[2], b[3], b[4], b[5], integer); };
+    };
+    ExpectFailures<std::invalid_argument>({
+        {"no objects", generate(0, {-1, -1, -1, -1, -1, -1}, false), kCount},
+        {"minimal flow", generate(3, {-1, -1, 1, 1, 1, 1}, false), kMinFlow},
+        {"maximal flow", generate(3, {1, -1, -1, 1, 1, 1}, false), kMaxFlow},
+        {"minimal distance", generate(3, {1, 1, -0.5, -1, 1, 1}, false), kMinDistance},
+        {"maximal distance", generate(3, {1, 1, 1, -1, -1, 1}, false), kMaxDistance},
+        {"minimal cost", generate(3, {1, 1, 1, 1, -1, -1}, false), kMinCost},
+        {"maximal cost", generate(3, {1, 1, 1, 1, 1, -1e-9}, false), kMaxCost},
+        {"NaN maximal cost", generate(3, {1, 1, 1, 1, 1, kNaN}, false), kMaxCost},
+        {"maximal cost truncates to -1", generate(3, {1, 1, 1, 1, 1, -1.5}, true), kMaxCost},
+        {"huge minimal cost becomes INT_MIN", generate(3, {1, 1, 1, 1, 1e10, 1}, true), kMinCost},
+    });
+    ExpectSame(p, Sample());
+    // -0.5 truncates to 0 and passes.
+    p.Generate(3, 0, 0, -0.5, 0.9, 0, 0, true);
+    EXPECT_EQ(p.GetDistances(), Matrix(3, std::vector<double>(3, 0)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Checks, QuadraticAssignmentGenerate, ::testing::ValuesIn(generateCases),
-                         CaseName<GenerateCase>);
-
-TEST(QuadraticAssignmentGenerateTest, DrawsEveryMatrixWithinItsOwnBoundsInEitherOrder)
+TEST(QuadraticAssignmentProblem, GenerateDrawsEachMatrixWithinItsOwnReversedBounds)
 {
-    QuadraticAssignmentProblem qap(6, 1, 2, 30, 20, 100, 100, false);
-    ASSERT_EQ(qap.GetNumberOfObjects(), 6u);
+    const QuadraticAssignmentProblem p(6, 1, 2, 30, 20, 100, 100, false);
+    ASSERT_EQ(p.GetNumberOfObjects(), 6u);
     const struct { const Matrix& matrix; double low, high; } expected[] = {
-        {qap.GetFlows(), 1, 2}, {qap.GetDistances(), 20, 30}, {qap.GetCosts(), 100, 100}};
+        {p.GetFlows(), 1, 2}, {p.GetDistances(), 20, 30}, {p.GetCosts(), 100, 100}};
     for (const auto& e : expected) {
         ASSERT_EQ(e.matrix.size(), 6u);
         for (const std::vector<double>& row : e.matrix) {
@@ -142,174 +120,145 @@ TEST(QuadraticAssignmentGenerateTest, DrawsEveryMatrixWithinItsOwnBoundsInEither
     }
 }
 
-TEST(QuadraticAssignmentGenerateTest, IntegerModeTruncatesBoundsAndDrawsWholeNumbers)
+TEST(QuadraticAssignmentProblem, GenerateInIntegerModeTruncatesAndDrawsWholeNumbers)
 {
-    // -0.5 truncates to 0 and passes the check; 3.9 truncates to 3.
-    QuadraticAssignmentProblem qap(8, 3.9, 1, -0.5, 0.9, 0, 2.5, true);
-    bool sawUpperFlow = false;
-    for (const Matrix* matrix : {&qap.GetFlows(), &qap.GetDistances(), &qap.GetCosts()})
-        for (const std::vector<double>& row : *matrix)
-            for (double value : row)
-                EXPECT_EQ(value, std::trunc(value));
-    for (const std::vector<double>& row : qap.GetFlows())
-        for (double value : row) {
-            EXPECT_GE(value, 1);
-            EXPECT_LE(value, 3);
-            sawUpperFlow = sawUpperFlow || value == 3;
-        }
-    for (const std::vector<double>& row : qap.GetDistances())
-        for (double value : row)
-            EXPECT_EQ(value, 0);
-    for (const std::vector<double>& row : qap.GetCosts())
-        for (double value : row)
-            EXPECT_LE(value, 2);
-    EXPECT_TRUE(sawUpperFlow) << "the upper bound is included";
+    const QuadraticAssignmentProblem p(8, 3.9, 1, 0, 0.9, 2.5, 2.1, true);
+    auto drawn = [](const Matrix& matrix) {
+        std::set<double> values;
+        for (const std::vector<double>& row : matrix)
+            values.insert(row.begin(), row.end());
+        return values;
+    };
+    EXPECT_EQ(drawn(p.GetFlows()), (std::set<double>{1, 2, 3}));
+    EXPECT_EQ(drawn(p.GetDistances()), (std::set<double>{0}));
+    EXPECT_EQ(drawn(p.GetCosts()), (std::set<double>{2}));
 }
 
-TEST(QuadraticAssignmentGenerateTest, AllZeroBoundsMakeEveryScheduleWorthZero)
+TEST(QuadraticAssignmentProblem, LoadsItsInstanceFile)
 {
-    QuadraticAssignmentProblem qap(3, 0, 0, 0, 0, 0, 0, false);
-    EXPECT_EQ(qap.EvaluateSum({3, 1, 2}), 0);
-    EXPECT_EQ(qap.EvaluateBottleneck({2, 3, 1}), 0);
+    ScratchFolder folder;
+    // +2 and 2.7 both read as the count 2; the last line may lack its line end.
+    ExpectSame(LoadText<QuadraticAssignmentProblem>(
+                   folder, "\n   \n+2 objects\n0 1\n\n2 0 9\n0 5\n7 0\n  \n1 2\n3 4\nignored"),
+               Sample());
+    const QuadraticAssignmentProblem p =
+        LoadText<QuadraticAssignmentProblem>(folder, "2.7\n0 1\n2 0\n0 5\n7 0\n1 2\n3 1e-007");
+    EXPECT_EQ(p.GetCosts(), (Matrix{{1, 2}, {3, 1e-7}}));
 }
 
-TEST(QuadraticAssignmentEvaluate, SumAndBottleneckOfTheSmallInstance)
+TEST(QuadraticAssignmentProblem, LoadRejectsBrokenFiles)
 {
-    const QuadraticAssignmentProblem qap = Small();
-    // Schedule 2, 1: facility 1 at location 2, facility 2 at location 1.
-    // Products 0*0, 1*7, 2*5, 0*0 and costs 2, 3.
-    EXPECT_EQ(qap.EvaluateSum({2, 1}), 22);
-    EXPECT_EQ(qap.EvaluateBottleneck({2, 1}), 10);
-    // Schedule 1, 2: products 0, 1*5, 2*7, 0 and costs 1, 4.
-    EXPECT_EQ(qap.EvaluateSum({1, 2}), 24);
-    EXPECT_EQ(qap.EvaluateBottleneck({1, 2}), 14);
+    ScratchFolder folder;
+    const std::string reading = "Error reading file " + folder.File("instance.txt");
+    auto load = [&](const std::string& content) {
+        return [&folder, content] { LoadText<QuadraticAssignmentProblem>(folder, content); };
+    };
+    ExpectFailures<std::runtime_error>({
+        {"count not a number", load("two\n"), reading},
+        {"distance rows missing", load("2\n0 1\n2 0\n"), reading},
+        {"a cost row missing", load("2\n0 1\n2 0\n0 5\n7 0\n1 2\n"), reading},
+        {"short row", load("2\n0 1\n2\n0 5\n7 0\n1 2\n3 4\n"), reading},
+        {"tab line between the matrices", load("2\n0 1\n2 0\n\t\n0 5\n7 0\n1 2\n3 4\n"), reading},
+    });
+    ExpectFailures<std::invalid_argument>({
+        {"zero objects", load("0\n"), kCount},
+        {"negative distance", load("2\n0 1\n2 0\n0 -5\n7 0\n1 2\n3 4\n"), kDistance},
+    });
 }
 
-TEST(QuadraticAssignmentEvaluate, DiagonalAndCostsCompeteInTheBottleneck)
+// The rows grow as values are read, so a count that the file does not back
+// with values costs no memory and fails at once.
+TEST(QuadraticAssignmentProblem, HugeDeclaredCountsFailQuicklyAsReadingErrors)
 {
+    ScratchFolder folder;
+    const std::string reading = "Error reading file " + folder.File("instance.txt");
+    auto load = [&](const std::string& content) {
+        return [&folder, content] { LoadText<QuadraticAssignmentProblem>(folder, content); };
+    };
+    const auto start = std::chrono::steady_clock::now();
+    ExpectFailures<std::runtime_error>({
+        {"100000 objects", load("100000\n1 2 3\n4 5 6\n"), reading},
+        {"-3 objects", load("-3\n1 2 3\n"), reading},
+        {"4294967295 objects", load("4294967295\n"), reading},
+    });
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+TEST(QuadraticAssignmentProblem, SavesAndPrintsRowLines)
+{
+    ScratchFolder folder;
+    const std::string name = folder.File("instance.txt");
+    const QuadraticAssignmentProblem p(2, {{0.1, 12.5}, {1.0 / 3, 1e-07}}, {{0, 5}, {7, 0}},
+                                       {{1, 2}, {3, 1e20}});
+    p.Save(name);
+    EXPECT_EQ(ReadText(name),
+              "2\n"
+              "0.10000000000000001 12.5 \n0.33333333333333331 9.9999999999999995e-08 \n"
+              "0 5 \n7 0 \n"
+              "1 2 \n3 1e+20 \n");
+    EXPECT_EQ(CaptureStdout([&] { p.Print(); }),
+              "Quadratic assignment problem\n"
+              "Number of objects: 2\n"
+              "Flows:\n0.1 12.5 \n0.333333 1e-07 \n"
+              "Distances:\n0 5 \n7 0 \n"
+              "Costs:\n1 2 \n3 1e+20 \n");
+}
+
+TEST(QuadraticAssignmentProblem, SumAndBottleneck)
+{
+    const QuadraticAssignmentProblem p = Sample();
+    // 2, 1: facility 1 at location 2, facility 2 at location 1: products
+    // 1 * 7 and 2 * 5, costs 2 and 3.
+    EXPECT_EQ(p.EvaluateSum({2, 1}), 22);
+    EXPECT_EQ(p.EvaluateBottleneck({2, 1}), 10);
+    // 1, 2: products 1 * 5 and 2 * 7, costs 1 and 4.
+    EXPECT_EQ(p.EvaluateSum({1, 2}), 24);
+    EXPECT_EQ(p.EvaluateBottleneck({1, 2}), 14);
+    // One object: the diagonal product and the cost, added or competing.
     const QuadraticAssignmentProblem single(1, {{3}}, {{4}}, {{5}});
     EXPECT_EQ(single.EvaluateSum({1}), 17);
     EXPECT_EQ(single.EvaluateBottleneck({1}), 12);
-    const QuadraticAssignmentProblem costly(1, {{3}}, {{4}}, {{20}});
-    EXPECT_EQ(costly.EvaluateBottleneck({1}), 20);
-    // The diagonal product of the first facility alone is the largest term.
+    EXPECT_EQ(QuadraticAssignmentProblem(1, {{3}}, {{4}}, {{20}}).EvaluateBottleneck({1}), 20);
+    // The diagonal of the distances follows the locations.
     const QuadraticAssignmentProblem diagonal(2, {{9, 0}, {0, 0}}, {{1, 0}, {0, 2}},
                                               {{0, 0}, {0, 0}});
     EXPECT_EQ(diagonal.EvaluateBottleneck({1, 2}), 9);
     EXPECT_EQ(diagonal.EvaluateBottleneck({2, 1}), 18);
+    EXPECT_EQ(diagonal.EvaluateSum({2, 1}), 18);
+    const QuadraticAssignmentProblem zeros(3, 0, 0, 0, 0, 0, 0, false);
+    EXPECT_EQ(zeros.EvaluateSum({3, 1, 2}), 0);
+    EXPECT_EQ(zeros.EvaluateBottleneck({2, 3, 1}), 0);
 }
 
-TEST(QuadraticAssignmentEvaluate, RejectsEveryNonPermutationWithoutWritingAFile)
+TEST(QuadraticAssignmentProblem, InvalidSchedulesWriteNoFile)
 {
-    const QuadraticAssignmentProblem qap = Small();
-    const Schedule bad[] = {{}, {1}, {1, 2, 1}, {1, 1}, {0, 1}, {2, 3}};
-    const std::string message = "Schedule must be permutation of objects.";
     ScratchFolder folder;
-    const std::string solution = folder.File("solution.txt");
-    for (const Schedule& schedule : bad) {
-        EXPECT_FALSE(qap.IsValidSchedule(schedule));
-        ExpectThrowWithMessage<std::invalid_argument>([&] { qap.EvaluateSum(schedule); }, message);
-        ExpectThrowWithMessage<std::invalid_argument>(
-            [&] { qap.EvaluateBottleneck(schedule); }, message);
-        ExpectThrowWithMessage<std::invalid_argument>(
-            [&] { qap.EvaluateSumAndSave(schedule, solution); }, message);
-        ExpectThrowWithMessage<std::invalid_argument>(
-            [&] { qap.EvaluateBottleneckAndSave(schedule, solution); }, message);
-        EXPECT_TRUE(folder.Names().empty());
+    const std::string name = folder.File("solution.txt");
+    const QuadraticAssignmentProblem p = Sample();
+    for (const Schedule& s : {Schedule{}, Schedule{1}, Schedule{1, 2, 1}, Schedule{1, 1},
+                              Schedule{0, 1}, Schedule{2, 3}}) {
+        EXPECT_FALSE(p.IsValidSchedule(s));
+        ExpectFailures<std::invalid_argument>({
+            {"sum", [&] { p.EvaluateSum(s); }, kSchedule},
+            {"bottleneck", [&] { p.EvaluateBottleneck(s); }, kSchedule},
+            {"sum and save", [&] { p.EvaluateSumAndSave(s, name); }, kSchedule},
+            {"bottleneck and save", [&] { p.EvaluateBottleneckAndSave(s, name); }, kSchedule},
+        });
     }
-    EXPECT_TRUE(qap.IsValidSchedule({2, 1}));
+    EXPECT_TRUE(folder.Names().empty());
 }
 
-TEST(QuadraticAssignmentEvaluate, FileVariantsWriteTheScheduleAndTheirOwnValue)
-{
-    const QuadraticAssignmentProblem qap = Small();
-    ScratchFolder folder;
-    const std::string solution = folder.File("solution.txt");
-    EXPECT_EQ(qap.EvaluateSumAndSave({2, 1}, solution), 22);
-    EXPECT_EQ(ReadText(solution), "2 1 \n22");
-    EXPECT_EQ(qap.EvaluateBottleneckAndSave({1, 2}, solution), 14);
-    EXPECT_EQ(ReadText(solution), "1 2 \n14");
-}
-
-TEST(QuadraticAssignmentFile, SaveWritesRowLinesEndingWithASpace)
-{
-    const QuadraticAssignmentProblem qap(2, {{0.1, 12.5}, {3, 1e-07}}, {{0, 5}, {7, 0}},
-                                         {{1, 2}, {3, 1e20}});
-    ScratchFolder folder;
-    const std::string file = folder.File("instance.txt");
-    qap.Save(file);
-    EXPECT_EQ(ReadText(file),
-              "2\n"
-              "0.10000000000000001 12.5 \n3 9.9999999999999995e-08 \n"
-              "0 5 \n7 0 \n"
-              "1 2 \n3 1e+20 \n");
-}
-
-TEST(QuadraticAssignmentFile, LoadSkipsBlankLinesAndIgnoresWhatFollowsTheRecords)
+TEST(QuadraticAssignmentProblem, FileVariantsWriteTheirValue)
 {
     ScratchFolder folder;
-    const std::string file = folder.File("instance.txt");
-    WriteText(file, "\n   \n+2 objects\n0 1\n\n2 0 9\n0 5\n7 0\n  \n1 2\n3 1e-007\nmore lines\nare ignored");
-    const QuadraticAssignmentProblem qap(file);
-    EXPECT_EQ(qap.GetNumberOfObjects(), 2u);
-    EXPECT_EQ(qap.GetFlows(), (Matrix{{0, 1}, {2, 0}}));
-    EXPECT_EQ(qap.GetDistances(), (Matrix{{0, 5}, {7, 0}}));
-    EXPECT_EQ(qap.GetCosts(), (Matrix{{1, 2}, {3, 1e-07}}));
-    // The last line may lack its line end; 2.7 reads as the count 2.
-    WriteText(file, "2.7\n0 1\n2 0\n0 5\n7 0\n1 2\n3 4");
-    const QuadraticAssignmentProblem last(file);
-    EXPECT_EQ(last.GetCosts(), (Matrix{{1, 2}, {3, 4}}));
+    const std::string name = folder.File("solution.txt");
+    const QuadraticAssignmentProblem p = Sample();
+    EXPECT_EQ(p.EvaluateSumAndSave({2, 1}, name), 22);
+    EXPECT_EQ(ReadText(name), "2 1 \n22");
+    EXPECT_EQ(p.EvaluateBottleneckAndSave({1, 2}, name), 14);
+    EXPECT_EQ(ReadText(name), "1 2 \n14");
+    p.SaveSolution({2, 1}, 0.1, name);
+    EXPECT_EQ(ReadText(name), "2 1 \n0.10000000000000001");
 }
 
-TEST(QuadraticAssignmentFile, LoadFailures)
-{
-    const struct { const char* name; const char* content; const char* message; } cases[] = {
-        {"empty file", "", nullptr},
-        {"count not a number", "two\n", nullptr},
-        {"distance rows missing", "2\n0 1\n2 0\n", nullptr},
-        {"a cost row missing", "2\n0 1\n2 0\n0 5\n7 0\n1 2\n", nullptr},
-        {"a row with too few values", "2\n0 1\n2\n0 5\n7 0\n1 2\n3 4\n", nullptr},
-        {"a tab line between the matrices", "2\n0 1\n2 0\n\t\n0 5\n7 0\n1 2\n3 4\n", nullptr},
-        {"count zero", "0\n", "Number of objects must be greater than zero."},
-        {"negative distance", "2\n0 1\n2 0\n0 -5\n7 0\n1 2\n3 4\n", "Distances must be greater than or equal to zero."},
-    };
-    ScratchFolder folder;
-    const std::string file = folder.File("instance.txt");
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        WriteText(file, c.content);
-        if (c.message)
-            ExpectThrowWithMessage<std::invalid_argument>(
-                [&] { QuadraticAssignmentProblem{file}; }, c.message);
-        else
-            ExpectThrowWithMessage<std::runtime_error>(
-                [&] { QuadraticAssignmentProblem{file}; }, "Error reading file " + file);
-    }
-}
-
-TEST(QuadraticAssignmentFile, HugeDeclaredCountsFailAsReadingErrorsQuickly)
-{
-    ScratchFolder folder;
-    const std::string file = folder.File("instance.txt");
-    const char* contents[] = {"100000\n1 2 3\n4 5 6\n", "-3\n1 2 3\n", "4294967295\n"};
-    for (const char* content : contents) {
-        SCOPED_TRACE(content);
-        WriteText(file, content);
-        const auto start = std::chrono::steady_clock::now();
-        ExpectThrowWithMessage<std::runtime_error>(
-            [&] { QuadraticAssignmentProblem{file}; }, "Error reading file " + file);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-    }
-}
-
-TEST(QuadraticAssignmentPrint, WritesTheThreeMatricesAtSixDigits)
-{
-    const QuadraticAssignmentProblem qap(2, {{1.0 / 3, 12.5}, {3, 0}}, {{0, 5}, {7, 0}},
-                                         {{1, 2}, {3, 4}});
-    EXPECT_EQ(CaptureStdout([&] { qap.Print(); }),
-              "Quadratic assignment problem\n"
-              "Number of objects: 2\n"
-              "Flows:\n0.333333 12.5 \n3 0 \n"
-              "Distances:\n0 5 \n7 0 \n"
-              "Costs:\n1 2 \n3 4 \n");
-}
+} // namespace

@@ -16,7 +16,10 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "Point.h"
 
 class ScratchFolder {
 public:
@@ -119,6 +122,15 @@ Problem LoadText(const ScratchFolder& folder, const std::string& content)
     const std::string name = folder.File("instance.txt");
     WriteText(name, content);
     return Problem(name);
+}
+
+// Points as (x, y) pairs, which GoogleTest compares and prints.
+inline std::vector<std::pair<double, double>> AsPairs(const std::vector<velmora::Point>& points)
+{
+    std::vector<std::pair<double, double>> pairs;
+    for (const velmora::Point& point : points)
+        pairs.emplace_back(point.x, point.y);
+    return pairs;
 }
 
 #endif
