@@ -14,10 +14,8 @@ if(GUI_SOURCES)
   target_include_directories(velmora_gui PUBLIC app dialogs/common dialogs/create dialogs/edit dialogs/evaluate)
   target_link_libraries(velmora_gui PUBLIC velmora ${wxWidgets_LIBRARIES})
 
-  if(EXISTS ${CMAKE_SOURCE_DIR}/app/Main.cpp)
-    add_executable(velmora-gui app/Main.cpp)
-    target_link_libraries(velmora-gui PRIVATE velmora_gui)
-  endif()
+  add_executable(velmora-gui app/Main.cpp)
+  target_link_libraries(velmora-gui PRIVATE velmora_gui)
 
   file(GLOB GUI_TESTS CONFIGURE_DEPENDS tests/gui/*.cpp)
   if(GUI_TESTS)

@@ -162,34 +162,39 @@ TEST_F(Menu, DestroyingTheMenuDeletesEveryInstance)
     EXPECT_TRUE(Kinds::AllEmpty(frame));
 }
 
-// Back ends the real modal run of the menu that a problem button started; the
-// instances are gone and the next menu has nothing to edit, save or evaluate.
-TEST_F(Menu, BackEndsTheModalRunAndTheNextMenuStartsEmpty)
+// "Back" and the close box both end the real modal run of the menu that a
+// problem button started; the instances are gone and the next menu has nothing
+// to edit, save or evaluate.
+TEST_F(Menu, BackAndCloseBoxEndTheModalRunAndTheNextMenuStartsEmpty)
 {
     delete menu;
     menu = nullptr;
     const std::string file = dir.Write("kp.txt", ProblemFiles<velmora::KnapsackProblem>::ValidFile(2));
     wxButton* knapsack = FindButton(frame, "Knapsack \nProblem");
-    {
-        ModalDriver<MenuDialog> driver([&](MenuDialog* running) {
-            EXPECT_TRUE(running->IsShown());
-            wxTEST_DIALOG(Click(FindButton(running, "Load Data")), ExpectFileDialog(file));
-            EXPECT_NE(nullptr, frame->kpData);
-            Kinds::Fill(frame, dir);
-            Click(FindButton(running, "Back"));
-        });
-        const int before = Kinds::Deletions();
-        Click(knapsack);
-        EXPECT_TRUE(driver.Ran());
-        EXPECT_EQ(before + 7, Kinds::Deletions());
-        EXPECT_TRUE(Kinds::AllEmpty(frame));
-    }
-    {
+    const std::function<void(MenuDialog*)> endings[] = {
+        [](MenuDialog* running) { Click(FindButton(running, "Back")); },
+        [](MenuDialog* running) { running->Close(); },
+    };
+    for (const auto& end : endings) {
+        {
+            ModalDriver<MenuDialog> driver([&](MenuDialog* running) {
+                EXPECT_TRUE(running->IsShown());
+                wxTEST_DIALOG(Click(FindButton(running, "Load Data")), ExpectFileDialog(file));
+                EXPECT_NE(nullptr, frame->kpData);
+                Kinds::Fill(frame, dir);
+                end(running);
+            });
+            const int before = Kinds::Deletions();
+            Click(knapsack);
+            EXPECT_TRUE(driver.Ran());
+            EXPECT_EQ(before + 7, Kinds::Deletions());
+            EXPECT_TRUE(Kinds::AllEmpty(frame));
+        }
         ModalDriver<MenuDialog> driver([&](MenuDialog* running) {
             running->UpdateWindowUI(wxUPDATE_UI_RECURSE);
             for (const char* label : {"Edit Data", "Save Data", "Evaluate"})
                 EXPECT_FALSE(FindButton(running, label)->IsEnabled()) << label;
-            Click(FindButton(running, "Back"));
+            end(running);
         });
         Click(knapsack);
         EXPECT_TRUE(driver.Ran());
