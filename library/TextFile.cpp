@@ -59,7 +59,9 @@ mode_t NewFileMode()
 RecordReader::RecordReader(const std::string& fileName)
     : fileName(fileName), file(fileName)
 {
-    if (!file.is_open())
+    // A folder opens as a stream here, but it is no file to read.
+    struct stat status;
+    if (!file.is_open() || (stat(fileName.c_str(), &status) == 0 && S_ISDIR(status.st_mode)))
         FailOpening(fileName);
 }
 
@@ -111,9 +113,15 @@ FileWriter::FileWriter(const std::string& fileName)
             FailOpening(fileName);
         writePath += ".tmpXXXXXX";
         const int descriptor = mkstemp(&writePath[0]);
-        if (descriptor < 0)
-            FailOpening(fileName);
-        close(descriptor);
+        if (descriptor >= 0) {
+            close(descriptor);
+        } else {
+            // No temporary beside the target (a folder that only lets its
+            // files be rewritten, or a name too long for the suffix): write
+            // in place, as a plain save would, rather than refuse the file.
+            replaceTarget = false;
+            writePath = targetPath;
+        }
     }
     out.open(writePath, std::ios::out | std::ios::trunc);
     bool ready = out.is_open();

@@ -60,8 +60,8 @@ private:
 // Writes a text file so that a failure never destroys an existing file: the
 // content goes to a temporary file beside the target, which replaces the target
 // only on Commit(). A target reached through a symbolic link is replaced at the
-// link's destination; a target that is not a regular file (a device, a pipe) is
-// written directly.
+// link's destination; a target that is not a regular file (a device, a pipe),
+// or one beside which no temporary file can be made, is written directly.
 // Throws std::runtime_error "Error opening file <name>" when the target cannot
 // be written and "Error writing file <name>" when a write fails.
 class FileWriter {

@@ -86,6 +86,7 @@ TEST(ScheduleGenerator, ReportsFileErrors)
         {"empty file", [&] { generator.Load(empty); }, "Error reading file " + empty},
         {"blank file", [&] { generator.Load(blank); }, "Error reading file " + blank},
         {"missing file", [&] { generator.Load(missing); }, "Error opening file " + missing},
+        {"folder", [&] { generator.Load(folder.path); }, "Error opening file " + folder.path},
         {"missing folder", [&] { generator.Save({1}, folder.File("no/s.txt")); },
          "Error opening file " + folder.File("no/s.txt")},
         {"full device", [&] { generator.Save({1}, "/dev/full"); },

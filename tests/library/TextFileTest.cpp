@@ -70,12 +70,15 @@ INSTANTIATE_TEST_SUITE_P(Lines, RecordReaderRejects, ::testing::Values(
     "", "\n \n", "3\n", "3\n  \n", "3\n\t\n2.5\n", "3\n\r\n2.5\n", "x\n2.5\n", "3\nabc\n",
     "4294967296\n1\n"));
 
-TEST(RecordReader, ReportsAMissingFileAsOpeningError)
+TEST(RecordReader, ReportsMissingFilesAndFoldersAsOpeningError)
 {
     ScratchFolder folder;
-    const std::string name = folder.File("missing.txt");
-    ExpectThrowWithMessage<std::runtime_error>([&] { RecordReader reader(name); },
-                                               "Error opening file " + name);
+    ASSERT_EQ(mkdir(folder.File("sub").c_str(), 0755), 0);
+    for (const std::string& name : {folder.File("missing.txt"), folder.File("sub"),
+                                    folder.File("sub/")}) {
+        ExpectThrowWithMessage<std::runtime_error>([&] { RecordReader reader(name); },
+                                                   "Error opening file " + name);
+    }
 }
 
 TEST(RecordReader, ReadsSeveralValuesFromOneRecord)
@@ -221,6 +224,33 @@ TEST(FileWriter, RefusesAReadOnlyFile)
     ExpectThrowWithMessage<std::runtime_error>([&] { WriteSample(name); },
                                                "Error opening file " + name);
     EXPECT_EQ(ReadText(name), "old\n");
+}
+
+// A name of 250 characters leaves no room for the temporary file's suffix.
+TEST(FileWriter, WritesInPlaceWhenNoTemporaryFitsBeside)
+{
+    ScratchFolder folder;
+    const std::string name = folder.File(std::string(250, 'n'));
+    WriteSample(name);
+    EXPECT_EQ(ReadText(name), "1\n12.5 0.10000000000000001\n");
+    WriteText(name, "old content that is longer than the new one\n");
+    WriteSample(name);
+    EXPECT_EQ(ReadText(name), "1\n12.5 0.10000000000000001\n");
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{std::string(250, 'n')});
+}
+
+TEST(FileWriter, RewritesAWritableFileInAFolderThatTakesNoNewFiles)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permission bits do not stop the superuser";
+    ScratchFolder folder;
+    const std::string name = folder.File("out.txt");
+    WriteText(name, "old\n");
+    ASSERT_EQ(chmod(folder.path.c_str(), 0555), 0);
+    WriteSample(name);
+    chmod(folder.path.c_str(), 0755);
+    EXPECT_EQ(ReadText(name), "1\n12.5 0.10000000000000001\n");
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"out.txt"});
 }
 
 TEST(FileWriter, ReportsAFullDeviceAsWritingErrorAndKeepsTheDevice)
