@@ -230,6 +230,19 @@ TEST(QuadraticAssignmentProblem, SumAndBottleneck)
     EXPECT_EQ(zeros.EvaluateBottleneck({2, 3, 1}), 0);
 }
 
+// With two objects every schedule is its own inverse, which hides a swap of
+// the roles of flows and distances or a transposed matrix; a 3-cycle does not.
+TEST(QuadraticAssignmentProblem, MatricesKeepTheirRolesUnderACycle)
+{
+    const QuadraticAssignmentProblem p(3, {{0, 1, 2}, {3, 0, 4}, {5, 6, 0}},
+                                       {{0, 7, 1}, {2, 0, 9}, {4, 3, 0}},
+                                       {{1, 20, 3}, {4, 5, 30}, {25, 8, 9}});
+    // Facilities 1, 2, 3 at locations 2, 3, 1. Products f(i, j) * d(s[i], s[j]):
+    // 1 * 9, 2 * 2, 3 * 3, 4 * 4, 5 * 7, 6 * 1 (79); costs 20, 30 and 25.
+    EXPECT_EQ(p.EvaluateSum({2, 3, 1}), 79 + 75);
+    EXPECT_EQ(p.EvaluateBottleneck({2, 3, 1}), 35);
+}
+
 TEST(QuadraticAssignmentProblem, InvalidSchedulesWriteNoFile)
 {
     ScratchFolder folder;
