@@ -8,6 +8,9 @@
 
 #include "BinPackingProblem.h"
 #include "CapacitatedVehicleRoutingProblem.h"
+#include "CreateDataKPDialog.h"
+#include "EditDataKPDialog.h"
+#include "EvaluateKPDialog.h"
 #include "FlowShopSchedulingProblem.h"
 #include "KnapsackProblem.h"
 #include "LinearAssignmentProblem.h"
@@ -78,7 +81,7 @@ MenuDialog::~MenuDialog()
 void MenuDialog::OnCreateData(wxCommandEvent&)
 {
     switch (MainFrame::Get()->problemKind) {
-    case ProblemKind::KP: break;
+    case ProblemKind::KP: RunDialog<CreateDataKPDialog>(this); break;
     case ProblemKind::BPP: break;
     case ProblemKind::LAP: break;
     case ProblemKind::QAP: break;
@@ -91,7 +94,7 @@ void MenuDialog::OnCreateData(wxCommandEvent&)
 void MenuDialog::OnEditData(wxCommandEvent&)
 {
     switch (MainFrame::Get()->problemKind) {
-    case ProblemKind::KP: break;
+    case ProblemKind::KP: RunDialog<EditDataKPDialog>(this); break;
     case ProblemKind::BPP: break;
     case ProblemKind::LAP: break;
     case ProblemKind::QAP: break;
@@ -104,7 +107,7 @@ void MenuDialog::OnEditData(wxCommandEvent&)
 void MenuDialog::OnEvaluateData(wxCommandEvent&)
 {
     switch (MainFrame::Get()->problemKind) {
-    case ProblemKind::KP: break;
+    case ProblemKind::KP: RunDialog<EvaluateKPDialog>(this); break;
     case ProblemKind::BPP: break;
     case ProblemKind::LAP: break;
     case ProblemKind::QAP: break;

@@ -199,11 +199,15 @@ void FitColumn(wxGrid* grid, int col)
         labelWidth = labelHeight;
     width = std::max(width, labelWidth);
 
-    // The framework's margins: room around the text, or the default width
-    // for a column with nothing to show.
-    width = width > 0 ? width + 10 : grid->GetDefaultColSize();
-    grid->SetColSize(col, width);
-    grid->SetColMinimalWidth(col, width);
+    // As the framework does: room around the text becomes the column's width
+    // and minimum; a column with nothing to show gets the default width and
+    // keeps its minimum.
+    if (width == 0) {
+        grid->SetColSize(col, grid->GetDefaultColSize());
+        return;
+    }
+    grid->SetColSize(col, width + 10);
+    grid->SetColMinimalWidth(col, width + 10);
 }
 
 void FitColumns(wxGrid* grid)

@@ -1,0 +1,221 @@
+// The helpers that the creation, editing and evaluation dialogs of all seven
+// problems share: number formats, reading numbers back, grid shapes and
+// contents, schedules, and column fitting.
+
+#include <limits>
+
+#include "AppFixture.h"
+#include "CreationDialog.h"
+#include "DialogTestSupport.h"
+#include "EvaluationDialog.h"
+#include "GridSupport.h"
+#include "Numbers.h"
+
+namespace {
+
+TEST(Numbers, RealsShowSeventeenDigitsAfterThePoint)
+{
+    EXPECT_EQ("12.50000000000000000", Utf8(FormatReal(12.5)));
+    EXPECT_EQ("7.00000000000000000", Utf8(FormatReal(7)));
+    EXPECT_EQ("-3.00000000000000000", Utf8(FormatReal(-3)));
+    EXPECT_EQ("0.00000000000000000", Utf8(FormatReal(1e-20)));
+    EXPECT_EQ("300", Utf8(FormatCount(300)));
+}
+
+struct CountCase {
+    const char* text;
+    bool whole;
+    unsigned int value; // as converted, what Generate and Create use
+};
+
+class ParsingCounts : public testing::TestWithParam<CountCase> {};
+
+TEST_P(ParsingCounts, ReportsWholeNumbersAndKeepsTheConvertedValue)
+{
+    const CountCase& c = GetParam();
+    unsigned int count = 12345;
+    EXPECT_EQ(c.whole, ParseCount(c.text, count));
+    EXPECT_EQ(c.value, count);
+    EXPECT_EQ(c.value, ReadCount(wxString(c.text)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParsingCounts,
+    testing::Values(CountCase{"5", true, 5}, CountCase{"300", true, 300},
+                    CountCase{"0", true, 0}, CountCase{"", false, 0}, CountCase{"abc", false, 0},
+                    CountCase{"5x", false, 5},
+                    // The conversion wraps a minus sign around to the largest
+                    // value; neither that nor a value beyond 32 bits is a count.
+                    CountCase{"-1", false, 0}, CountCase{"4294967297", false, 0},
+                    CountCase{"4294967295", true, 4294967295u}));
+
+TEST(Numbers, RealsReadWhatStartsTheText)
+{
+    EXPECT_EQ(12.5, ReadReal(wxString("12.50000000000000000")));
+    EXPECT_EQ(-0.25, ReadReal(wxString("-0.25")));
+    EXPECT_EQ(12.5, ReadReal(wxString("12.5.3")));
+    for (const char* nothing : {"", ".", "-", "abc"})
+        EXPECT_EQ(0.0, ReadReal(wxString(nothing))) << nothing;
+}
+
+class GridHelpers : public MainFrameTest {
+protected:
+    wxGrid* Grid(int rows, int cols) { return NewGrid(frame, rows, cols); }
+};
+
+TEST_F(GridHelpers, NewGridHasTheSharedSetUpAndHeadings)
+{
+    wxGrid* grid = NewGrid(frame, 0, 2, {"Weight", "Profit"});
+    ExpectCommonGridSetUp(grid);
+    EXPECT_EQ((std::vector<std::string>{"Weight", "Profit"}), ColumnLabels(grid));
+    ExpectCommonGridSetUp(NewGrid(frame, 0, 0, {}, wxALIGN_LEFT), wxALIGN_LEFT);
+}
+
+TEST_F(GridHelpers, VectorsAndMatricesGoThroughCellsUnchanged)
+{
+    wxGrid* grid = Grid(2, 3);
+    const std::vector<std::vector<double>> matrix = {{1.5, -2, 0.1}, {1e6, 3, 0}};
+    FillMatrix(grid, matrix);
+    EXPECT_EQ("0.10000000000000001", Utf8(grid->GetCellValue(0, 2)));
+    EXPECT_EQ(matrix, ReadMatrix(grid, 2, 3));
+    FillColumn(grid, 1, {7, 8});
+    EXPECT_EQ((std::vector<double>{7, 8}), ReadColumn(grid, 1, 2));
+}
+
+// The library validates what the cells give; reading never goes beyond the
+// grid, whatever count a field claims.
+TEST_F(GridHelpers, ReadingGivesZeroForMissingOrUnreadableCells)
+{
+    wxGrid* grid = Grid(2, 1);
+    grid->SetCellValue(0, 0, "-");
+    grid->SetCellValue(1, 0, "4.5.6");
+    EXPECT_EQ((std::vector<double>{0, 4.5, 0, 0}), ReadColumn(grid, 0, 4));
+    EXPECT_EQ((std::vector<std::vector<double>>{{0, 0}, {4.5, 0}, {0, 0}}), ReadMatrix(grid, 3, 2));
+}
+
+TEST_F(GridHelpers, FilledTestsLookAtEmptinessOnly)
+{
+    wxGrid* grid = Grid(2, 2);
+    EXPECT_FALSE(AllCellsFilled(grid));
+    EXPECT_FALSE(AnyCellFilled(grid));
+    grid->SetCellValue(1, 0, " ");
+    EXPECT_TRUE(AnyCellFilled(grid));
+    FillMatrix(grid, {{1, 2}, {3, 4}});
+    EXPECT_TRUE(AllCellsFilled(grid));
+    const wxGrid* empty = Grid(0, 2);
+    EXPECT_TRUE(AllCellsFilled(empty));
+    EXPECT_FALSE(AnyCellFilled(empty));
+}
+
+TEST_F(GridHelpers, RebuildingFromACountEmptiesAndReshapes)
+{
+    wxTextCtrl* count = new wxTextCtrl(frame, wxID_ANY);
+    wxGrid* list = Grid(0, 2);
+    wxGrid* square = Grid(0, 0);
+    count->ChangeValue("3");
+    RebuildFromCount(list, count, false);
+    RebuildFromCount(square, count, true);
+    EXPECT_EQ(3, list->GetNumberRows());
+    EXPECT_EQ(2, list->GetNumberCols());
+    EXPECT_EQ((std::vector<std::string>{"1", "2", "3"}), ColumnLabels(square));
+    EXPECT_EQ(3, square->GetNumberRows());
+    EXPECT_TRUE(ShowsReals(list, 0) && ShowsReals(list, 1));
+    EXPECT_TRUE(ShowsReals(square, 2));
+    list->SetCellValue(0, 0, "5");
+
+    count->ChangeValue("2");
+    RebuildFromCount(list, count, false);
+    RebuildFromCount(square, count, true);
+    EXPECT_EQ((std::vector<std::string>{"", ""}), Column(list, 0));
+    EXPECT_EQ(2, square->GetNumberCols());
+
+    for (const char* notACount : {"", "x"}) {
+        count->ChangeValue(notACount);
+        RebuildFromCount(list, count, false);
+        RebuildFromCount(square, count, true);
+        EXPECT_EQ(0, list->GetNumberRows());
+        EXPECT_EQ(2, list->GetNumberCols());
+        EXPECT_EQ(0, square->GetNumberRows());
+        EXPECT_EQ(0, square->GetNumberCols());
+    }
+}
+
+TEST_F(GridHelpers, SchedulesSkipCellsThatAreNoWholeNumbers)
+{
+    wxGrid* grid = Grid(1, 7);
+    const char* cells[] = {"2", "", "4", "x", "1.5", "-1", "4294967297"};
+    for (int col = 0; col < 7; ++col)
+        grid->SetCellValue(0, col, cells[col]);
+    EXPECT_EQ((velmora::Schedule{2, 4}), ReadSchedule(grid));
+
+    WriteSchedule(grid, {3, 1});
+    EXPECT_EQ((std::vector<std::string>{"3", "1", "4", "x", "1.5", "-1", "4294967297"}), Row(grid, 0));
+}
+
+TEST_F(GridHelpers, ScheduleColumnsAreNumberedWithWholeNumberEditors)
+{
+    wxGrid* grid = Grid(1, 0);
+    SetUpScheduleColumns(grid, 4);
+    EXPECT_EQ((std::vector<std::string>{"1", "2", "3", "4"}), ColumnLabels(grid));
+    for (int col = 0; col < 4; ++col) {
+        const wxGridCellEditorPtr editor(grid->GetCellEditor(0, col));
+        EXPECT_NE(nullptr, dynamic_cast<wxGridCellNumberEditor*>(editor.get())) << col;
+    }
+}
+
+// A grid whose minimal column widths can be read, to compare them.
+class ProbedGrid : public wxGrid {
+public:
+    explicit ProbedGrid(wxWindow* parent) : wxGrid(parent, wxID_ANY) {}
+    using wxGrid::GetColMinimalWidth;
+};
+
+// FitColumns must give the widths and minimal widths that the framework's
+// AutoSizeColumns(true) gives, on texts of every kind that the dialogs show.
+TEST_F(GridHelpers, FittingColumnsMatchesTheFrameworksAutoSize)
+{
+    ProbedGrid* grids[2];
+    for (ProbedGrid*& grid : grids) {
+        grid = new ProbedGrid(frame);
+        grid->CreateGrid(40, 9);
+        for (int col = 0; col < 6; ++col)
+            grid->SetColFormatFloat(col, -1, 17);
+        for (int row = 0; row < 40; ++row) {
+            // Reals of growing magnitude, both signs, as the dialogs write them.
+            grid->SetCellValue(row, 0, FormatReal((row * 7919 % 1000) / 7.0));
+            grid->SetCellValue(row, 1, FormatReal(-row * 1234.5678));
+            grid->SetCellValue(row, 2, FormatReal(row % 2 ? 1e9 + row : 0.5));
+        }
+        // What users type: short numbers that a float column shows in full,
+        // text that is no number, one value far longer than the others.
+        grid->SetCellValue(3, 3, "5");
+        grid->SetCellValue(4, 3, "12.5.3");
+        grid->SetCellValue(5, 4, "9.999999999999999999");
+        grid->SetCellValue(6, 4, "1.5");
+        grid->SetCellValue(7, 5, "-");
+        // Plain text columns: schedules, a label wider than the cells, an
+        // empty column with and without a label.
+        for (int row = 0; row < 40; ++row)
+            grid->SetCellValue(row, 6, FormatCount(row * 13));
+        grid->SetColLabelValue(7, "A heading wider than its cells");
+        grid->SetCellValue(0, 7, "1");
+        grid->SetColLabelValue(8, "");
+    }
+    FitColumns(grids[0]);
+    grids[1]->AutoSizeColumns(true);
+    for (int col = 0; col < 9; ++col) {
+        EXPECT_EQ(grids[1]->GetColSize(col), grids[0]->GetColSize(col)) << "column " << col;
+        EXPECT_EQ(grids[1]->GetColMinimalWidth(col), grids[0]->GetColMinimalWidth(col))
+            << "column " << col;
+    }
+
+    // One edited column, as the cell handlers fit it.
+    for (ProbedGrid* grid : grids)
+        grid->SetCellValue(10, 0, "123456789");
+    FitColumn(grids[0], 0);
+    grids[1]->AutoSizeColumn(0, true);
+    EXPECT_EQ(grids[1]->GetColSize(0), grids[0]->GetColSize(0));
+    EXPECT_GT(grids[0]->GetColSize(0), grids[0]->GetColSize(2) / 2);
+}
+
+} // namespace

@@ -1,0 +1,50 @@
+#include "DialogTestSupport.h"
+
+#include <wx/generic/gridctrl.h>
+#include <wx/stattext.h>
+
+bool ShowsReals(const wxGrid* grid, int col)
+{
+    const wxGridCellRendererPtr renderer(grid->GetCellRenderer(0, col));
+    const auto* real = dynamic_cast<const wxGridCellFloatRenderer*>(renderer.get());
+    return real != nullptr && real->GetWidth() == -1 && real->GetPrecision() == 17;
+}
+
+std::vector<std::string> StaticTexts(wxWindow* parent)
+{
+    std::vector<std::string> labels;
+    for (wxWindow* child : parent->GetChildren())
+        if (dynamic_cast<wxStaticText*>(child))
+            labels.push_back(Utf8(child->GetLabel()));
+    return labels;
+}
+
+void ExpectCommonGridSetUp(wxGrid* grid, int cellAlignment)
+{
+    EXPECT_TRUE(grid->IsEditable());
+    EXPECT_EQ(wxGrid::wxGridSelectCells, grid->GetSelectionMode());
+    EXPECT_FALSE(grid->CanDragGridSize());
+    EXPECT_FALSE(grid->CanDragColMove());
+    EXPECT_TRUE(grid->CanDragColSize(0));
+    EXPECT_TRUE(grid->CanDragRowSize(0));
+    EXPECT_EQ(30, grid->GetColLabelSize());
+    EXPECT_EQ(80, grid->GetRowLabelSize());
+    int horizontal = 0, vertical = 0;
+    grid->GetColLabelAlignment(&horizontal, &vertical);
+    EXPECT_EQ(wxALIGN_CENTRE, horizontal);
+    EXPECT_EQ(wxALIGN_CENTRE, vertical);
+    grid->GetRowLabelAlignment(&horizontal, &vertical);
+    EXPECT_EQ(wxALIGN_CENTRE, horizontal);
+    EXPECT_EQ(wxALIGN_CENTRE, vertical);
+    grid->GetDefaultCellAlignment(&horizontal, &vertical);
+    EXPECT_EQ(cellAlignment, horizontal);
+    EXPECT_EQ(wxALIGN_TOP, vertical);
+}
+
+void ExpectProblemDialogFrame(wxDialog* dialog, const char* title)
+{
+    EXPECT_EQ(title, Utf8(dialog->GetTitle()));
+    EXPECT_EQ(wxSize(800, 500), dialog->GetSize());
+    const long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX | wxMINIMIZE_BOX;
+    EXPECT_EQ(style, dialog->GetWindowStyleFlag() & style);
+}
