@@ -1,0 +1,182 @@
+#include <wx/valnum.h>
+
+#include "DialogTestSupport.h"
+#include "EditDataKPDialog.h"
+#include "KnapsackProblem.h"
+#include "MenuDialog.h"
+
+namespace {
+
+using velmora::KnapsackProblem;
+
+struct EditKP : EditDataKPDialog {
+    using EditDataKPDialog::EditDataKPDialog;
+    using EditDataKPDialog::knapsackCapacityText;
+    using EditDataKPDialog::modified;
+    using EditDataKPDialog::numberOfObjectsText;
+    using EditDataKPDialog::objectsGrid;
+};
+
+const char* const weightMessage =
+    "Weight of object must be greater than zero and less than or equal to knapsack capacity.";
+
+class EditKPDialog : public DialogTest<EditKP> {
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        instance = new KnapsackProblem(3, {2, 4.5, 1}, {10, 0.25, 3}, 12.5);
+        frame->kpData = instance;
+        Open();
+        grid = dialog->objectsGrid;
+    }
+
+    void ExpectInstanceUnchanged()
+    {
+        EXPECT_EQ(instance, frame->kpData);
+        EXPECT_EQ(3u, instance->GetNumberOfObjects());
+        EXPECT_EQ(12.5, instance->GetKnapsackCapacity());
+        EXPECT_EQ((std::vector<double>{2, 4.5, 1}), instance->GetWeights());
+        EXPECT_EQ((std::vector<double>{10, 0.25, 3}), instance->GetProfits());
+    }
+
+    KnapsackProblem* instance = nullptr;
+    wxGrid* grid = nullptr;
+};
+
+TEST_F(EditKPDialog, ShowsTheInstance)
+{
+    ExpectProblemDialogFrame(dialog, "Edit Data Knapsack Problem");
+    EXPECT_EQ((std::vector<std::string>{"Number of objects:", "Knapsack capacity:", "Objects:"}),
+              StaticTexts(dialog));
+    EXPECT_EQ("3", Utf8(dialog->numberOfObjectsText->GetValue()));
+    EXPECT_FALSE(dialog->numberOfObjectsText->IsEditable());
+    EXPECT_EQ(nullptr, dialog->numberOfObjectsText->GetValidator());
+    EXPECT_EQ("12.50000000000000000", Utf8(dialog->knapsackCapacityText->GetValue()));
+    EXPECT_TRUE(dialog->knapsackCapacityText->IsEditable());
+    const auto* real = dynamic_cast<wxFloatingPointValidator<double>*>(
+        dialog->knapsackCapacityText->GetValidator());
+    ASSERT_NE(nullptr, real);
+    EXPECT_EQ(0.0, real->GetMin());
+
+    ExpectCommonGridSetUp(grid);
+    EXPECT_EQ((std::vector<std::string>{"Weight", "Profit"}), ColumnLabels(grid));
+    EXPECT_EQ((std::vector<std::string>{"2.00000000000000000", "4.50000000000000000",
+                                        "1.00000000000000000"}),
+              Column(grid, 0));
+    EXPECT_EQ((std::vector<std::string>{"10.00000000000000000", "0.25000000000000000",
+                                        "3.00000000000000000"}),
+              Column(grid, 1));
+    EXPECT_TRUE(ShowsReals(grid, 0) && ShowsReals(grid, 1));
+    EXPECT_FALSE(dialog->modified);
+    EXPECT_FALSE(Enabled("Done"));
+    EXPECT_TRUE(Enabled("Back"));
+}
+
+// Every change of the capacity's text counts, even one back to the same text.
+TEST_F(EditKPDialog, ChangingTheCapacityAndBackEnablesDone)
+{
+    const wxString capacity = dialog->knapsackCapacityText->GetValue();
+    dialog->knapsackCapacityText->SetValue("1");
+    dialog->knapsackCapacityText->SetValue(capacity);
+    EXPECT_TRUE(dialog->modified);
+    EXPECT_TRUE(Enabled("Done"));
+}
+
+TEST_F(EditKPDialog, EmptyFieldsAndCellsDisableDone)
+{
+    EditCell(grid, 1, 1, "0.5");
+    EXPECT_TRUE(Enabled("Done"));
+    EditCell(grid, 2, 0, "");
+    EXPECT_FALSE(Enabled("Done"));
+    EditCell(grid, 2, 0, "1");
+    EXPECT_TRUE(Enabled("Done"));
+    dialog->knapsackCapacityText->SetValue("");
+    EXPECT_FALSE(Enabled("Done"));
+}
+
+// Editing only a cell re-reads the capacity too; the object stays the same
+// one and the edited column is fitted to its new content.
+TEST_F(EditKPDialog, DoneSetsTheEditedValuesOnTheSameInstance)
+{
+    const int width = grid->GetColSize(1);
+    EditCell(grid, 0, 1, "123456789.5");
+    EXPECT_GT(grid->GetColSize(1), width);
+    Press("Done");
+    EXPECT_TRUE(Closed());
+    EXPECT_EQ(instance, frame->kpData);
+    EXPECT_EQ((std::vector<double>{123456789.5, 0.25, 3}), instance->GetProfits());
+    EXPECT_EQ(12.5, instance->GetKnapsackCapacity());
+}
+
+TEST_F(EditKPDialog, ACapacityEqualToTheLargestWeightIsAccepted)
+{
+    dialog->knapsackCapacityText->SetValue("4.5");
+    Press("Done");
+    EXPECT_TRUE(Closed());
+    EXPECT_EQ(4.5, instance->GetKnapsackCapacity());
+}
+
+struct DoneFailure {
+    const char* capacity;
+    std::vector<std::tuple<int, int, const char*>> cells;
+    const char* message;
+};
+
+class EditKPDoneFailure : public EditKPDialog, public testing::WithParamInterface<DoneFailure> {};
+
+TEST_P(EditKPDoneFailure, ShowsTheLibraryMessageAndKeepsTheInstance)
+{
+    const DoneFailure& c = GetParam();
+    dialog->knapsackCapacityText->SetValue(c.capacity);
+    for (const auto& [row, col, text] : c.cells)
+        EditCell(grid, row, col, text);
+    wxTEST_DIALOG(Press("Done"), ExpectMessageBox(c.message).From(dialog));
+    EXPECT_FALSE(Closed());
+    ExpectInstanceUnchanged();
+    // The rejected values stay for the user to correct.
+    EXPECT_EQ(c.capacity, Utf8(dialog->knapsackCapacityText->GetValue()));
+    for (const auto& [row, col, text] : c.cells)
+        EXPECT_EQ(text, Utf8(grid->GetCellValue(row, col)));
+    EXPECT_TRUE(Enabled("Done"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, EditKPDoneFailure,
+    testing::Values(
+        // The capacity is checked first.
+        DoneFailure{"0", {{0, 1, "0"}}, "Knapsack capacity must be greater than zero."},
+        DoneFailure{"4.4", {}, weightMessage},
+        DoneFailure{"12.5", {{2, 0, "-1"}}, weightMessage},
+        DoneFailure{"12.5", {{1, 1, "0"}}, "Profit of object must be greater than zero."}));
+
+TEST_F(EditKPDialog, BackLeavesTheInstanceAsItWas)
+{
+    dialog->knapsackCapacityText->SetValue("1");
+    EditCell(grid, 0, 0, "5");
+    Press("Back");
+    EXPECT_TRUE(Closed());
+    ExpectInstanceUnchanged();
+}
+
+// As a user opens it: from the knapsack menu, run modally, closed by Done.
+TEST_F(EditKPDialog, TheMenuRunsItModally)
+{
+    frame->problemKind = ProblemKind::KP;
+    MenuDialog menu(frame);
+    menu.Show();
+    ModalDriver<EditDataKPDialog> driver([&](EditDataKPDialog* running) {
+        EXPECT_EQ(&menu, running->GetParent());
+        wxGrid* objects = FindControl<wxGrid>(running);
+        EXPECT_EQ(3, objects->GetNumberRows());
+        EditCell(objects, 2, 0, "12.5");
+        running->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        Click(FindButton(running, "Done"));
+    });
+    menu.UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    Click(FindButton(&menu, "Edit Data"));
+    EXPECT_TRUE(driver.Ran());
+    EXPECT_EQ((std::vector<double>{2, 4.5, 12.5}), instance->GetWeights());
+}
+
+} // namespace
