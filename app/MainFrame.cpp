@@ -101,13 +101,14 @@ MainFrame* MainFrame::Get()
     return wxTheApp ? dynamic_cast<MainFrame*>(wxTheApp->GetTopWindow()) : nullptr;
 }
 
-template <> velmora::KnapsackProblem*& MainFrame::Slot<velmora::KnapsackProblem>() { return kpData; }
-template <> velmora::BinPackingProblem*& MainFrame::Slot<velmora::BinPackingProblem>() { return bppData; }
-template <> velmora::LinearAssignmentProblem*& MainFrame::Slot<velmora::LinearAssignmentProblem>() { return lapData; }
-template <> velmora::QuadraticAssignmentProblem*& MainFrame::Slot<velmora::QuadraticAssignmentProblem>() { return qapData; }
-template <> velmora::FlowShopSchedulingProblem*& MainFrame::Slot<velmora::FlowShopSchedulingProblem>() { return fsspData; }
-template <> velmora::TravellingSalesmanProblem*& MainFrame::Slot<velmora::TravellingSalesmanProblem>() { return tspData; }
-template <> velmora::CapacitatedVehicleRoutingProblem*& MainFrame::Slot<velmora::CapacitatedVehicleRoutingProblem>() { return cvrpData; }
+// The slots by class, for the code that is written once for all seven kinds.
+template <> velmora::KnapsackProblem*& MainFrame::Slot() { return kpData; }
+template <> velmora::BinPackingProblem*& MainFrame::Slot() { return bppData; }
+template <> velmora::LinearAssignmentProblem*& MainFrame::Slot() { return lapData; }
+template <> velmora::QuadraticAssignmentProblem*& MainFrame::Slot() { return qapData; }
+template <> velmora::FlowShopSchedulingProblem*& MainFrame::Slot() { return fsspData; }
+template <> velmora::TravellingSalesmanProblem*& MainFrame::Slot() { return tspData; }
+template <> velmora::CapacitatedVehicleRoutingProblem*& MainFrame::Slot() { return cvrpData; }
 
 velmora::IData* MainFrame::CurrentData() const
 {
