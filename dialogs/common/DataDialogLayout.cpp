@@ -2,6 +2,7 @@
 
 #include <wx/intl.h>
 
+#include "DialogSupport.h"
 #include "GridSupport.h"
 
 DataDialogLayout::DataDialogLayout(wxDialog* dialog, int options)
@@ -15,7 +16,7 @@ wxStaticText* DataDialogLayout::NewLabel(const wxString& label, int minWidth)
     wxStaticText* control = new wxStaticText(dialog, wxID_ANY, label);
     control->Wrap(-1);
     if (minWidth != -1)
-        control->SetMinSize(wxSize(minWidth, -1));
+        SetLabelMinWidth(control, minWidth);
     return control;
 }
 

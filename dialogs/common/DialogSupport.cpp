@@ -1,5 +1,6 @@
 #include "DialogSupport.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -15,6 +16,14 @@ wxFloatingPointValidator<double> RealValidator(double min, double max)
 }
 
 } // namespace
+
+void SetLabelMinWidth(wxWindow* label, int width)
+{
+    // Measured in the label's own font: before the window is shown, its best
+    // size may not reflect a font set on it yet.
+    const int textWidth = label->GetTextExtent(label->GetLabel()).x;
+    label->SetMinSize(wxSize(std::max({width, textWidth, label->GetBestSize().x}), -1));
+}
 
 wxIntegerValidator<unsigned int> CountValidator()
 {

@@ -15,6 +15,11 @@ const wxSize problemDialogSize(800, 500);
 const long problemDialogStyle = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX
                                 | wxMINIMIZE_BOX;
 
+// Gives a label at least `width` pixels, so that the labels of a column line
+// up, but never less than its text needs: a fixed width chosen for one font
+// would cut the text short in a wider one.
+void SetLabelMinWidth(wxWindow* label, int width);
+
 // Runs `work`, which calls the library. A failure abandons it where it
 // happened and shows the library's message on `parent`; returns whether the
 // work completed.

@@ -4,6 +4,7 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
+#include "DialogSupport.h"
 #include "EventWiring.h"
 #include "GridSupport.h"
 
@@ -55,7 +56,7 @@ EvaluationDialogLayout::EvaluationDialogLayout(wxWindow* parent, wxWindowID id,
     evaluateAsLabel->SetFont(wxFont(wxNORMAL_FONT->GetPointSize(), wxFONTFAMILY_DEFAULT,
                                     wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
                                     wxEmptyString));
-    evaluateAsLabel->SetMinSize(wxSize(120, -1));
+    SetLabelMinWidth(evaluateAsLabel, 120);
     choiceRow->Add(evaluateAsLabel, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     evaluateAsChoice = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0,
                                     nullptr, 0);
@@ -77,7 +78,7 @@ EvaluationDialogLayout::EvaluationDialogLayout(wxWindow* parent, wxWindowID id,
     wxBoxSizer* resultRow = new wxBoxSizer(wxHORIZONTAL);
     costFunctionValueLabel = NewLabel(this, _("Cost function value:"));
     costFunctionValueLabel->SetFont(resultFont);
-    costFunctionValueLabel->SetMinSize(wxSize(120, -1));
+    SetLabelMinWidth(costFunctionValueLabel, 120);
     resultRow->Add(costFunctionValueLabel, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     costFunctionValueText = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                            wxDefaultSize, wxTE_READONLY);

@@ -1,5 +1,7 @@
 #include "DialogTestSupport.h"
 
+#include <algorithm>
+
 #include <wx/generic/gridctrl.h>
 #include <wx/stattext.h>
 
@@ -17,6 +19,13 @@ std::vector<std::string> StaticTexts(wxWindow* parent)
         if (dynamic_cast<wxStaticText*>(child))
             labels.push_back(Utf8(child->GetLabel()));
     return labels;
+}
+
+void ExpectLabelWidth(wxWindow* label, int width)
+{
+    const int textWidth = label->GetTextExtent(label->GetLabel()).x;
+    EXPECT_GE(label->GetMinSize().x, width) << Utf8(label->GetLabel());
+    EXPECT_GE(label->GetSize().x, textWidth) << Utf8(label->GetLabel());
 }
 
 void ExpectCommonGridSetUp(wxGrid* grid, int cellAlignment)

@@ -103,6 +103,10 @@ bool ShowsReals(const wxGrid* grid, int col);
 // The labels of the static texts below `parent`, in creation order.
 std::vector<std::string> StaticTexts(wxWindow* parent);
 
+// A label of a column of labels: `width` wide, or wider where its text needs
+// it, and never cut short.
+void ExpectLabelWidth(wxWindow* label, int width);
+
 // The set-up that every dialog grid shares.
 void ExpectCommonGridSetUp(wxGrid* grid, int cellAlignment = wxALIGN_RIGHT);
 

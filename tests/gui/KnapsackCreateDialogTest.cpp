@@ -64,7 +64,7 @@ TEST_F(CreateKPDialog, ShowsItsControlsEmpty)
                                         "Max profit:"}),
               StaticTexts(dialog));
     for (const wxString label : {"Number of objects:", "Knapsack capacity:"})
-        EXPECT_EQ(110, FindControl<wxStaticText>(dialog, &label)->GetMinSize().x);
+        ExpectLabelWidth(FindControl<wxStaticText>(dialog, &label), 110);
     for (wxTextCtrl* field : {dialog->numberOfObjectsText, dialog->knapsackCapacityText,
                               dialog->minWeightText, dialog->maxWeightText,
                               dialog->minProfitText, dialog->maxProfitText})

@@ -49,6 +49,8 @@ TEST_F(EditKPDialog, ShowsTheInstance)
     ExpectProblemDialogFrame(dialog, "Edit Data Knapsack Problem");
     EXPECT_EQ((std::vector<std::string>{"Number of objects:", "Knapsack capacity:", "Objects:"}),
               StaticTexts(dialog));
+    for (const wxString label : {"Number of objects:", "Knapsack capacity:"})
+        ExpectLabelWidth(FindControl<wxStaticText>(dialog, &label), 110);
     EXPECT_EQ("3", Utf8(dialog->numberOfObjectsText->GetValue()));
     EXPECT_FALSE(dialog->numberOfObjectsText->IsEditable());
     EXPECT_EQ(nullptr, dialog->numberOfObjectsText->GetValidator());

@@ -87,7 +87,8 @@ TEST_F(KnapsackEvaluation, ShowsOneColumnPerObject)
         EXPECT_EQ(wxFONTWEIGHT_BOLD, bold->GetFont().GetWeight());
         EXPECT_EQ(9, bold->GetFont().GetPointSize());
     }
-    EXPECT_EQ(120, dialog->evaluateAsLabel->GetMinSize().x);
+    ExpectLabelWidth(dialog->evaluateAsLabel, 120);
+    ExpectLabelWidth(dialog->costFunctionValueLabel, 120);
     EXPECT_EQ(wxFONTWEIGHT_NORMAL, dialog->evaluateAsLabel->GetFont().GetWeight());
 }
 
