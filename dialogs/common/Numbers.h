@@ -13,7 +13,8 @@ class wxTextCtrl;
 wxString FormatReal(double value);
 wxString FormatCount(unsigned int count);
 
-// Whether the whole text is a decimal count; `count` receives it.
+// Whether the whole text is a decimal count that fits 32 bits; `count`
+// receives the value as converted (0 for no number or one that does not fit).
 bool ParseCount(const wxString& text, unsigned int& count);
 
 // The count as converted, whether or not the whole text is a number.
