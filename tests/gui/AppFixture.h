@@ -27,12 +27,24 @@ protected:
     MainFrame* frame = nullptr;
 };
 
-// An instance that counts its deletions, to observe who deletes what.
+// Ticks once per deletion of any Counted instance, to observe the order.
+inline int& DeletionClock()
+{
+    static int clock = 0;
+    return clock;
+}
+
+// An instance that counts its deletions, to observe who deletes what, and when.
 template <class Problem>
 struct Counted : Problem {
     using Problem::Problem;
-    ~Counted() override { ++deletions; }
+    ~Counted() override
+    {
+        ++deletions;
+        lastDeletion = ++DeletionClock();
+    }
     static inline int deletions = 0;
+    static inline int lastDeletion = 0;
 };
 
 #endif

@@ -13,26 +13,53 @@ struct ProblemButton {
     const char* label;
     const char* menuTitle;
     ProblemKind kind;
-    const char* descriptionStart;
+    const char* description;
 };
 
 const ProblemButton problemButtons[] = {
     {"Knapsack \nProblem", "Knapsack Problem", ProblemKind::KP,
-     "Knapsack problem: Given a set of n objects and a knapsack."},
+     "Knapsack problem: Given a set of n objects and a knapsack. Each object is specified by "
+     "weight and profit. Knapsack is specified by capacity. The objective is to select a "
+     "subset of subjects such that the total value of the subjects is maximized and the total "
+     "weight does not exceed the capacity of knapsack."},
     {"Bin Packing \nProblem", "Bin Packing Problem", ProblemKind::BPP,
-     "Bin packing problem: Given a set of n objects and bins."},
+     "Bin packing problem: Given a set of n objects and bins. Each object is specified by "
+     "weight. Bins have the same capacity. The objective is to assign each item to one bin "
+     "such that the total weight of the items in each bin does not exceed its capacity and the "
+     "total number of bins used is minimized."},
     {"Linear Assignment\nProblem", "Linear Assignment Problem", ProblemKind::LAP,
-     "Linear assignment problem: Given a set of n jobs and a set of n machines (or workers)."},
+     "Linear assignment problem: Given a set of n jobs and a set of n machines (or workers). "
+     "Given n x n matrix of costs of assigning jobs to machines. The objective is to assign "
+     "each job to a machine such that the total cost is minimized."},
     {"Quadratic Assignment\nProblem", "Quadratic Assignment Problem", ProblemKind::QAP,
-     "Quadratic assignment problem: Given a set of n facilities and a set of n locations."},
+     "Quadratic assignment problem: Given a set of n facilities and a set of n locations. "
+     "Given three n x n matrices of flows between facilities, distances between locations and "
+     "costs of assigning facilities to locations. The total cost depends on the flow between "
+     "facilities multiplied by their distance and on the cost for placing a facility at a "
+     "certain site. The objective is to assign each facility to a location such that the total "
+     "cost is minimized."},
     {"Flow Shop Scheduling\nProblem", "Flow Shop Scheduling Problem", ProblemKind::FSSP,
-     "Flow shop scheduling problem: Given a set of n jobs and a set of m machines."},
+     "Flow shop scheduling problem: Given a set of n jobs and a set of m machines. Given m x n "
+     "matrix of processing times of jobs on machines. The machines are arranged in series. "
+     "Each job has to be processed on each one of the m machines. All jobs have to follow the "
+     "same route, i.e., they have to be processed first on machine 1, then on machine 2, and "
+     "so on. After completion on one machine a job joins the queue at the next machine. The "
+     "objective is to find a schedule of processing jobs on machines such that objective "
+     "function (e.g. completion time of the last job) is minimized."},
     {"Travelling Salesman\nProblem", "Travelling Salesman Problem", ProblemKind::TSP,
-     "Travelling salesman problem: Given a set of n cities located in various locations."},
+     "Travelling salesman problem: Given a set of n cities located in various locations. The "
+     "objective is to find a tour for a salesman who starts from a home location, visits a set "
+     "of cities and returns to the original location in such a way that the total distance "
+     "travelled is minimized and each city is visited exactly once."},
     {"Capacitated Vehicle Routing \nProblem", "Capacitated Vehicle Routing Problem",
      ProblemKind::CVRP,
      "Capacitated vehicle routing problem: Given a set of n customers located in various "
-     "locations and have requirements for delivery."},
+     "locations and have requirements for delivery. Given a set of vehicles with the same "
+     "capacity. All vehicles begins and ends their journey at the central depot. Each vehicle "
+     "serves a subset of customers and can perform no more than one way. Each customer is "
+     "served by just one vehicle. The objective is to serve all customers in order not to "
+     "exceed the capacity of vehicles and the total distance traveled by all vehicles is "
+     "minimized."},
 };
 
 class MainWindow : public MainFrameTest {
@@ -84,7 +111,7 @@ TEST_F(MainWindow, HoveringAProblemButtonDescribesItAndLeavingClearsBoth)
         wxButton* button = FindButton(frame, problem.label);
         ASSERT_NE(nullptr, button);
         SendMouse(button, wxEVT_ENTER_WINDOW);
-        EXPECT_EQ(0, Description().Find(problem.descriptionStart));
+        EXPECT_EQ(problem.description, Utf8(Description()));
         EXPECT_EQ("", Status());
         SendMouse(button, wxEVT_LEAVE_WINDOW);
         EXPECT_EQ("", Description());
@@ -113,7 +140,7 @@ TEST_F(MainWindow, AboutAndExitShowHintsInTheStatusBarOnly)
     SendMouse(exit, wxEVT_LEAVE_WINDOW);
     SendMouse(knapsack, wxEVT_ENTER_WINDOW);
     EXPECT_EQ("", Status());
-    EXPECT_EQ(0, Description().Find("Knapsack problem:"));
+    EXPECT_EQ(problemButtons[0].description, Utf8(Description()));
 }
 
 TEST_F(MainWindow, EachProblemButtonRunsItsMenuModally)
@@ -135,13 +162,18 @@ TEST_F(MainWindow, EachProblemButtonRunsItsMenuModally)
 
 TEST_F(MainWindow, AboutBoxCanBeShownRepeatedlyWithoutChangingAnything)
 {
+    // One paragraph, an empty line, the credit line.
     auto expectAbout = [&] {
         return ExpectDialog<wxMessageDialog>([&](wxMessageDialog* box) {
             EXPECT_EQ("About Velmora Library 1.0 GUI", Utf8(box->GetCaption()));
-            EXPECT_EQ(0, box->GetMessage().Find(
+            const wxString text = box->GetMessage();
+            const wxString paragraph = text.BeforeFirst('\n'), credit = text.AfterLast('\n');
+            EXPECT_EQ(paragraph + "\n\n" + credit, text);
+            EXPECT_EQ(0, paragraph.Find(
                              "Velmora Library GUI is a simple application with a graphical "
                              "user interface (GUI). "));
-            EXPECT_NE(wxNOT_FOUND, box->GetMessage().Find("Velmora Library 1.0"));
+            EXPECT_NE(wxNOT_FOUND, paragraph.Find("Velmora Library 1.0"));
+            EXPECT_EQ("Author: the Velmora Library developers.", Utf8(credit));
             EXPECT_EQ(frame, box->GetParent());
             EXPECT_EQ(long(wxOK | wxCENTRE), box->GetMessageDialogStyle() & (wxOK | wxCENTRE | wxCANCEL | wxYES_NO));
             return wxID_OK;

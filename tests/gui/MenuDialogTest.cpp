@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 
 #include "AppFixture.h"
@@ -144,22 +145,48 @@ struct AllKinds {
     }
     static int Deletions() { return (Counted<Problem>::deletions + ...); }
     static bool AllEmpty(MainFrame* frame) { return ((frame->Slot<Problem>() == nullptr) && ...); }
+    // When each kind's instance was last deleted, in the order of the kinds.
+    static std::vector<int> DeletionTimes() { return {Counted<Problem>::lastDeletion...}; }
 };
-using Kinds = AllKinds<velmora::KnapsackProblem, velmora::BinPackingProblem,
+// In the order of the main window's slots, which is the order of deletion.
+using Kinds = AllKinds<velmora::BinPackingProblem, velmora::KnapsackProblem,
                        velmora::LinearAssignmentProblem, velmora::QuadraticAssignmentProblem,
                        velmora::FlowShopSchedulingProblem, velmora::TravellingSalesmanProblem,
                        velmora::CapacitatedVehicleRoutingProblem>;
+
+// All seven were deleted after `since`, in slot order.
+void ExpectDeletedInSlotOrder(int since)
+{
+    const std::vector<int> times = Kinds::DeletionTimes();
+    EXPECT_GT(times.front(), since);
+    EXPECT_TRUE(std::is_sorted(times.begin(), times.end())) << testing::PrintToString(times);
+}
 
 // However the menu ends, it deletes the instances of all seven kinds.
 TEST_F(Menu, DestroyingTheMenuDeletesEveryInstance)
 {
     OpenMenu(ProblemKind::QAP);
     Kinds::Fill(frame, dir);
-    const int before = Kinds::Deletions();
+    const int before = Kinds::Deletions(), since = DeletionClock();
     delete menu;
     menu = nullptr;
     EXPECT_EQ(before + 7, Kinds::Deletions());
     EXPECT_TRUE(Kinds::AllEmpty(frame));
+    ExpectDeletedInSlotOrder(since);
+}
+
+// The instances that are left when the program ends go with the main window.
+TEST_F(Menu, TheMainWindowDeletesTheInstancesItStillHolds)
+{
+    delete menu;
+    menu = nullptr;
+    Kinds::Fill(frame, dir);
+    const int before = Kinds::Deletions(), since = DeletionClock();
+    frame->Destroy();
+    frame = nullptr;
+    Pump();
+    EXPECT_EQ(before + 7, Kinds::Deletions());
+    ExpectDeletedInSlotOrder(since);
 }
 
 // "Back" and the close box both end the real modal run of the menu that a
