@@ -4,8 +4,11 @@
 
 #include <limits>
 
+#include <wx/valnum.h>
+
 #include "AppFixture.h"
 #include "CreationDialog.h"
+#include "DialogSupport.h"
 #include "DialogTestSupport.h"
 #include "EvaluationDialog.h"
 #include "GridSupport.h"
@@ -56,6 +59,33 @@ TEST(Numbers, RealsReadWhatStartsTheText)
     EXPECT_EQ(12.5, ReadReal(wxString("12.5.3")));
     for (const char* nothing : {"", ".", "-", "abc"})
         EXPECT_EQ(0.0, ReadReal(wxString(nothing))) << nothing;
+}
+
+// The validators only filter input: ranges 1 to 300 for counts, 0 or minus
+// to plus the largest double for reals, which keep 15 digits after the point
+// when the framework tidies a field that loses the focus.
+TEST_F(MainFrameTest, ValidatorsHaveTheirRangesAndFifteenDigits)
+{
+    const wxIntegerValidator<unsigned int> count = CountValidator();
+    EXPECT_EQ(1u, count.GetMin());
+    EXPECT_EQ(300u, count.GetMax());
+
+    const double largest = std::numeric_limits<double>::max();
+    const struct {
+        wxFloatingPointValidator<double> validator;
+        double min;
+    } reals[] = {{NonNegativeRealValidator(), 0}, {CoordinateValidator(), -largest}};
+    for (const auto& real : reals) {
+        EXPECT_EQ(real.min, real.validator.GetMin());
+        EXPECT_EQ(largest, real.validator.GetMax());
+        wxTextCtrl* field = new wxTextCtrl(frame, wxID_ANY);
+        field->SetValidator(real.validator);
+        field->ChangeValue("1.12345678901234567");
+        wxFocusEvent lost(wxEVT_KILL_FOCUS, field->GetId());
+        lost.SetEventObject(field);
+        field->ProcessWindowEvent(lost);
+        EXPECT_EQ("1.123456789012346", Utf8(field->GetValue()));
+    }
 }
 
 class GridHelpers : public MainFrameTest {

@@ -31,6 +31,7 @@ void ExpectLabelWidth(wxWindow* label, int width)
 void ExpectCommonGridSetUp(wxGrid* grid, int cellAlignment)
 {
     EXPECT_TRUE(grid->IsEditable());
+    EXPECT_TRUE(grid->GridLinesEnabled());
     EXPECT_EQ(wxGrid::wxGridSelectCells, grid->GetSelectionMode());
     EXPECT_FALSE(grid->CanDragGridSize());
     EXPECT_FALSE(grid->CanDragColMove());

@@ -75,6 +75,27 @@ TEST_F(EditKPDialog, ShowsTheInstance)
     EXPECT_TRUE(Enabled("Back"));
 }
 
+// Only a committed change counts: an editor opened and closed on the same
+// value sends no cell change.
+TEST_F(EditKPDialog, AnEditorClosedWithoutAChangeKeepsDoneDisabled)
+{
+    grid->SetGridCursor(1, 0);
+    grid->EnableCellEditControl();
+    ASSERT_TRUE(grid->IsCellEditControlShown());
+    grid->DisableCellEditControl();
+    EXPECT_FALSE(dialog->modified);
+    EXPECT_FALSE(Enabled("Done"));
+
+    grid->EnableCellEditControl();
+    const wxGridCellEditorPtr editor(grid->GetCellEditor(1, 0));
+    auto* text = dynamic_cast<wxTextCtrl*>(editor->GetControl());
+    ASSERT_NE(nullptr, text);
+    text->SetValue("7");
+    grid->DisableCellEditControl();
+    EXPECT_TRUE(dialog->modified);
+    EXPECT_TRUE(Enabled("Done"));
+}
+
 // Every change of the capacity's text counts, even one back to the same text.
 TEST_F(EditKPDialog, ChangingTheCapacityAndBackEnablesDone)
 {
@@ -159,6 +180,41 @@ TEST_F(EditKPDialog, BackLeavesTheInstanceAsItWas)
     Press("Back");
     EXPECT_TRUE(Closed());
     ExpectInstanceUnchanged();
+}
+
+// Opened over instances that the shared fixture does not hold.
+class EditKPOtherInstances : public DialogTest<EditKP> {};
+
+// The menu opens it only with an instance; without one every field and the
+// grid stay empty, and Done changes nothing and keeps the dialog open.
+TEST_F(EditKPOtherInstances, WithoutAnInstanceDoneDoesNothing)
+{
+    Open();
+    EXPECT_TRUE(dialog->numberOfObjectsText->IsEmpty());
+    EXPECT_TRUE(dialog->knapsackCapacityText->IsEmpty());
+    EXPECT_EQ(0, dialog->objectsGrid->GetNumberRows());
+    EXPECT_FALSE(Enabled("Done"));
+    dialog->knapsackCapacityText->SetValue("5");
+    Press("Done");
+    EXPECT_FALSE(Closed());
+    EXPECT_EQ(nullptr, frame->kpData);
+}
+
+// Done stores what the cells show: a profit too small for 17 digits after the
+// point comes back as 0, which the library rejects.
+TEST_F(EditKPOtherInstances, AValueShownAsZeroIsStoredAsZero)
+{
+    auto* instance = new KnapsackProblem(1, {1}, {1e-20}, 2);
+    frame->kpData = instance;
+    Open();
+    EXPECT_EQ("0.00000000000000000", Utf8(dialog->objectsGrid->GetCellValue(0, 1)));
+    dialog->knapsackCapacityText->SetValue("3");
+    wxTEST_DIALOG(Press("Done"),
+                  ExpectMessageBox("Profit of object must be greater than zero.").From(dialog));
+    EXPECT_FALSE(Closed());
+    EXPECT_EQ(instance, frame->kpData);
+    EXPECT_EQ((std::vector<double>{1e-20}), instance->GetProfits());
+    EXPECT_EQ(2, instance->GetKnapsackCapacity());
 }
 
 // As a user opens it: from the knapsack menu, run modally, closed by Done.

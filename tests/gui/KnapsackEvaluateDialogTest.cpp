@@ -86,10 +86,14 @@ TEST_F(KnapsackEvaluation, ShowsOneColumnPerObject)
                            static_cast<wxWindow*>(dialog->costFunctionValueText)}) {
         EXPECT_EQ(wxFONTWEIGHT_BOLD, bold->GetFont().GetWeight());
         EXPECT_EQ(9, bold->GetFont().GetPointSize());
+        EXPECT_EQ("Arial", Utf8(bold->GetFont().GetFaceName()));
+        EXPECT_EQ(wxFONTSTYLE_NORMAL, bold->GetFont().GetStyle());
+        EXPECT_FALSE(bold->GetFont().GetUnderlined());
     }
     ExpectLabelWidth(dialog->evaluateAsLabel, 120);
     ExpectLabelWidth(dialog->costFunctionValueLabel, 120);
     EXPECT_EQ(wxFONTWEIGHT_NORMAL, dialog->evaluateAsLabel->GetFont().GetWeight());
+    EXPECT_EQ(wxNORMAL_FONT->GetPointSize(), dialog->evaluateAsLabel->GetFont().GetPointSize());
 }
 
 // Each cell's editor takes whole numbers from 1 to n only.
@@ -222,6 +226,17 @@ TEST_F(KnapsackEvaluation, ASolutionFileLoadsBackAsItsSchedule)
     EXPECT_EQ("50.00000000000000000", Result());
 }
 
+// The cells are read once the file is chosen, not before.
+TEST_F(KnapsackEvaluation, EvaluateToFileReadsTheCellsAfterTheFileIsChosen)
+{
+    Cells({"1"});
+    const std::string file = dir.File("solution.txt");
+    wxTEST_DIALOG(Press("Evaluate To File"),
+                  ExpectFileDialog(file).Then([this] { Cells({"2", "3"}); }));
+    EXPECT_EQ("50.00000000000000000", Result());
+    EXPECT_EQ("2 3 \n50", ReadFile(file));
+}
+
 TEST_F(KnapsackEvaluation, CancellingAFileDialogChangesNothing)
 {
     Cells({"1"});
@@ -291,6 +306,23 @@ TEST_F(KnapsackEvaluation, BackCloses)
     Press("Back");
     EXPECT_TRUE(Closed());
     EXPECT_NE(nullptr, frame->kpData);
+}
+
+class EvaluateKPWithoutInstance : public DialogTest<EvaluateKP> {};
+
+// The menu opens it only with an instance; without one the grid has no
+// column, nothing can be evaluated, and Generate Schedule only clears the
+// value.
+TEST_F(EvaluateKPWithoutInstance, ShowsNoColumnAndDrawsNothing)
+{
+    Open();
+    EXPECT_EQ(0, dialog->scheduleGrid->GetNumberCols());
+    EXPECT_EQ(1u, dialog->evaluateAsChoice->GetCount());
+    EXPECT_FALSE(Enabled("Evaluate"));
+    dialog->costFunctionValueText->ChangeValue("earlier");
+    Press("Generate Schedule");
+    EXPECT_EQ("", Utf8(dialog->costFunctionValueText->GetValue()));
+    EXPECT_EQ(0, dialog->scheduleGrid->GetNumberCols());
 }
 
 // As a user opens it: from the knapsack menu, run modally; the instance is
