@@ -4,6 +4,7 @@
 #include <wx/weakref.h>
 
 #include "AppFixture.h"
+#include "MarkingTranslations.h"
 #include "MenuDialog.h"
 #include "ProblemFiles.h"
 
@@ -214,6 +215,67 @@ TEST_F(MainWindow, ExitAndCloseBoxDestroyTheWindowAndItsInstances)
         EXPECT_EQ(knapsacksBefore + 1, Knapsack::deletions);
         EXPECT_EQ(salesmenBefore + 1, Salesman::deletions);
     }
+}
+
+// The title, the labels and the button texts go through the translation
+// lookup; the menu titles, the descriptions, the status-bar hints and the
+// About box are shown as they are.
+TEST_F(MainWindow, LooksUpTheTranslationsOfItsTitleAndLabelsOnly)
+{
+    wxString aboutText;
+    wxTEST_DIALOG(Click(FindButton(frame, "About")),
+                  ExpectDialog<wxMessageDialog>([&](wxMessageDialog* box) {
+                      aboutText = box->GetMessage();
+                      return wxID_OK;
+                  }));
+    const wxString aboutCaption = "About Velmora Library 1.0 GUI";
+    const std::vector<wxString> looked = {"Velmora Library 1.0 GUI", "Problems:", "Description:",
+                                          "About", "Exit"};
+    std::vector<wxString> texts = looked;
+    for (const wxString& asTheyAre : {aboutText, aboutCaption, wxString("Show about dialog."),
+                                      wxString("Exit application.")})
+        texts.push_back(asTheyAre);
+    for (const ProblemButton& problem : problemButtons)
+        for (const char* text : {problem.label, problem.menuTitle, problem.description})
+            texts.push_back(text);
+    MarkingTranslations translations(texts);
+    using T = MarkingTranslations;
+
+    frame->Destroy();
+    Pump();
+    frame = new MainFrame(nullptr);
+    wxTheApp->SetTopWindow(frame);
+    frame->Show();
+
+    EXPECT_EQ(Utf8(T::Marked("Velmora Library 1.0 GUI")), Utf8(frame->GetTitle()));
+    for (const char* label : {"Problems:", "Description:"}) {
+        const wxString marked = T::Marked(label);
+        EXPECT_NE(nullptr, FindControl<wxStaticText>(frame, &marked)) << label;
+    }
+    for (const char* label : {"About", "Exit"})
+        EXPECT_NE(nullptr, FindButton(frame, T::Marked(label))) << label;
+
+    for (const ProblemButton& problem : problemButtons) {
+        SCOPED_TRACE(problem.menuTitle);
+        wxButton* button = FindButton(frame, T::Marked(problem.label));
+        ASSERT_NE(nullptr, button);
+        SendMouse(button, wxEVT_ENTER_WINDOW);
+        EXPECT_EQ(problem.description, Utf8(Description()));
+        wxTEST_DIALOG(Click(button), ExpectDialog<MenuDialog>([&](MenuDialog* menu) {
+                          EXPECT_EQ(problem.menuTitle, Utf8(menu->GetTitle()));
+                          return wxID_CANCEL;
+                      }));
+    }
+
+    wxButton* about = FindButton(frame, T::Marked("About"));
+    wxButton* exit = FindButton(frame, T::Marked("Exit"));
+    ASSERT_NE(nullptr, about);
+    ASSERT_NE(nullptr, exit);
+    SendMouse(about, wxEVT_ENTER_WINDOW);
+    EXPECT_EQ("Show about dialog.", Utf8(Status()));
+    SendMouse(exit, wxEVT_ENTER_WINDOW);
+    EXPECT_EQ("Exit application.", Utf8(Status()));
+    wxTEST_DIALOG(Click(about), ExpectMessageBox(aboutText, aboutCaption).From(frame));
 }
 
 } // namespace

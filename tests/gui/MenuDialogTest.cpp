@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "AppFixture.h"
+#include "MarkingTranslations.h"
 #include "MenuDialog.h"
 #include "ProblemFiles.h"
 
@@ -128,6 +130,53 @@ TEST_F(Menu, SaveErrorsAreShownAndKeepTheInstance)
     wxTEST_DIALOG(Click(Button("Save Data")), ExpectFileDialog(target),
                   ExpectMessageBox("Error opening file " + target).From(menu));
     EXPECT_EQ(loaded, frame->tspData);
+}
+
+// The button texts go through the translation lookup; the file dialogs'
+// titles and wildcard and the messages are shown as they are.
+class TranslatedMenu : public Menu {
+protected:
+    using Files = ProblemFiles<velmora::KnapsackProblem>;
+    void SetUp() override
+    {
+        std::vector<wxString> texts(std::begin(menuLabels), std::end(menuLabels));
+        for (const char* asItIs :
+             {"Open File", "Save As", wildcard, Files::zeroCountMessage,
+              "The maximum data size exceeded. GUI supports data up to the size %d."})
+            texts.push_back(asItIs);
+        translations = std::make_unique<MarkingTranslations>(texts);
+        Menu::SetUp();
+    }
+    void TearDown() override
+    {
+        Menu::TearDown();
+        translations.reset();
+    }
+    wxButton* Button(const char* label) { return FindButton(menu, MarkingTranslations::Marked(label)); }
+
+    std::unique_ptr<MarkingTranslations> translations;
+};
+
+TEST_F(TranslatedMenu, LooksUpTheTranslationsOfItsButtonsOnly)
+{
+    for (const char* label : menuLabels)
+        EXPECT_NE(nullptr, Button(label)) << label;
+    OpenMenu(Files::kind);
+    const long openFlags = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+    wxTEST_DIALOG(Click(Button("Load Data")),
+                  ExpectFileDialog(dir.Write("301.txt", Files::ValidFile(301)))
+                      .Checking("Open File", wildcard, openFlags),
+                  ExpectMessageBox(sizeMessage).From(menu));
+    wxTEST_DIALOG(Click(Button("Load Data")),
+                  ExpectFileDialog(dir.Write("zero.txt", Files::zeroCountFile)),
+                  ExpectMessageBox(Files::zeroCountMessage).From(menu));
+    wxTEST_DIALOG(Click(Button("Load Data")),
+                  ExpectFileDialog(dir.Write("kp.txt", Files::ValidFile(2))));
+    Idle();
+    wxTEST_DIALOG(Click(Button("Save Data")),
+                  ExpectFileDialog(dir.File("saved.txt"))
+                      .Checking("Save As", wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT));
+    EXPECT_EQ(Files::ValidFile(2), ReadFile(dir.File("saved.txt")));
 }
 
 template <class Problem>
