@@ -126,15 +126,16 @@ public:
     {
     }
 
-    // Also checks the title, the wildcard and that the given style flags are set.
+    // Also checks the title, the wildcard, the style and that the dialog
+    // starts with no default folder or file name.
     ExpectFileDialog Checking(const wxString& expectedTitle, const wxString& expectedWildcard,
-                              long expectedFlags) const
+                              long expectedStyle) const
     {
         ExpectFileDialog copy(*this);
         copy.checked = true;
         copy.title = expectedTitle;
         copy.wildcard = expectedWildcard;
-        copy.flags = expectedFlags;
+        copy.style = expectedStyle;
         return copy;
     }
 
@@ -152,7 +153,9 @@ protected:
         if (checked) {
             EXPECT_EQ(Utf8(title), Utf8(dialog->GetMessage()));
             EXPECT_EQ(Utf8(wildcard), Utf8(dialog->GetWildcard()));
-            EXPECT_EQ(flags, dialog->GetWindowStyleFlag() & flags);
+            EXPECT_EQ(style, dialog->GetWindowStyleFlag());
+            EXPECT_EQ("", Utf8(dialog->GetDirectory()));
+            EXPECT_EQ("", Utf8(dialog->GetFilename()));
         }
         if (answer == wxID_OK) {
             dialog->SetPath(path);
@@ -179,7 +182,7 @@ private:
     bool checked = false;
     wxString title;
     wxString wildcard;
-    long flags = 0;
+    long style = 0;
     std::function<void()> afterChoosing;
 };
 

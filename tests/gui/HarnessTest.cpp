@@ -28,6 +28,41 @@ TEST(Harness, MessageBoxExpectationChecksTextAndCaption)
                             "other");
 }
 
+TEST(Harness, FileDialogExpectationChecksTitleWildcardStyleAndDefaults)
+{
+    const wxString wildcard = "Text File (*.txt)|*.txt";
+    const long style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+    auto open = [&](const wxString& title, const wxString& folder, const wxString& file,
+                    const wxString& filter, long flags) {
+        wxFileDialog dialog(nullptr, title, folder, file, filter, flags);
+        dialog.ShowModal();
+    };
+    auto expectation = [&] {
+        return ExpectFileDialog("", wxID_CANCEL).Checking("Open File", wildcard, style);
+    };
+    wxTEST_DIALOG(open("Open File", "", "", wildcard, style), expectation());
+    const struct {
+        const char* title;
+        const char* folder;
+        const char* file;
+        const char* filter;
+        long flags;
+        const char* failure;
+    } wrong[] = {
+        {"Open", "", "", "Text File (*.txt)|*.txt", style, "Open"},
+        {"Open File", "", "", "*.txt", style, "*.txt"},
+        {"Open File", "", "", "Text File (*.txt)|*.txt", style | wxFD_CHANGE_DIR,
+         "GetWindowStyleFlag"},
+        {"Open File", "/tmp", "", "Text File (*.txt)|*.txt", style, "/tmp"},
+        {"Open File", "", "a.txt", "Text File (*.txt)|*.txt", style, "a.txt"},
+    };
+    for (const auto& c : wrong) {
+        EXPECT_NONFATAL_FAILURE(
+            wxTEST_DIALOG(open(c.title, c.folder, c.file, c.filter, c.flags), expectation()),
+            c.failure);
+    }
+}
+
 TEST(Harness, FrameworkAssertionsFail)
 {
     EXPECT_NONFATAL_FAILURE(wxFAIL_MSG("broken invariant"), "broken invariant");
