@@ -19,6 +19,7 @@
 #include <wx/textctrl.h>
 
 #include "AppFixture.h"
+#include "MarkingTranslations.h"
 
 template <class Probe>
 class DialogTest : public MainFrameTest {
@@ -95,6 +96,15 @@ inline std::vector<std::string> ColumnLabels(const wxGrid* grid)
     for (int col = 0; col < grid->GetNumberCols(); ++col)
         labels.push_back(Utf8(grid->GetColLabelValue(col)));
     return labels;
+}
+
+// The texts as windows show them while MarkingTranslations translates them.
+inline std::vector<std::string> MarkedTexts(const std::vector<wxString>& texts)
+{
+    std::vector<std::string> marked;
+    for (const wxString& text : texts)
+        marked.push_back(Utf8(MarkingTranslations::Marked(text)));
+    return marked;
 }
 
 // Whether the cell (0, col) shows reals with 17 digits after the point.

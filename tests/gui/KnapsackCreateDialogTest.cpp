@@ -316,6 +316,50 @@ TEST_F(CreateKPDialog, AnEditedColumnIsFittedToItsContent)
     EXPECT_EQ(narrow, grid->GetColSize(1));
 }
 
+const std::vector<wxString> createLabels = {"Number of objects:", "Knapsack capacity:", "Objects:",
+                                            "Min weight:", "Max weight:", "Min profit:",
+                                            "Max profit:"};
+const std::vector<wxString> createButtons = {"Generate", "Create", "Back"};
+const char* const capacityMessage = "Knapsack capacity must be greater than zero.";
+
+class TranslatedCreateKP : public DialogTest<CreateKP> {
+protected:
+    static std::vector<wxString> Texts()
+    {
+        std::vector<wxString> texts = {"Create Data Knapsack Problem", "Weight", "Profit",
+                                       "Generator", "Real", "Integer", capacityMessage};
+        texts.insert(texts.end(), createLabels.begin(), createLabels.end());
+        texts.insert(texts.end(), createButtons.begin(), createButtons.end());
+        return texts;
+    }
+
+    MarkingTranslations translations{Texts()};
+};
+
+// The title, labels, headings, radio box and buttons go through the
+// translation lookup; the library's messages are shown as they are.
+TEST_F(TranslatedCreateKP, LooksUpItsOwnTextsOnly)
+{
+    Open();
+    EXPECT_EQ(Utf8(MarkingTranslations::Marked("Create Data Knapsack Problem")),
+              Utf8(dialog->GetTitle()));
+    EXPECT_EQ(MarkedTexts(createLabels), StaticTexts(dialog));
+    EXPECT_EQ(MarkedTexts({"Weight", "Profit"}), ColumnLabels(dialog->objectsGrid));
+    wxRadioBox* generator = dialog->generatorRadioBox;
+    EXPECT_EQ(MarkedTexts({"Generator", "Real", "Integer"}),
+              (std::vector<std::string>{Utf8(generator->GetLabel()), Utf8(generator->GetString(0)),
+                                        Utf8(generator->GetString(1))}));
+    for (const wxString& label : createButtons)
+        EXPECT_NE(nullptr, FindButton(dialog, MarkingTranslations::Marked(label))) << label;
+
+    dialog->numberOfObjectsText->SetValue("1");
+    dialog->knapsackCapacityText->SetValue("0");
+    EditCell(dialog->objectsGrid, 0, 0, "1");
+    EditCell(dialog->objectsGrid, 0, 1, "1");
+    wxTEST_DIALOG(Press(MarkingTranslations::Marked("Create")),
+                  ExpectMessageBox(capacityMessage).From(dialog));
+}
+
 // As a user opens it: from the knapsack menu, run modally, closed by Create.
 TEST_F(CreateKPDialog, TheMenuRunsItModallyAndItsInstanceBecomesCurrent)
 {

@@ -217,6 +217,31 @@ TEST_F(EditKPOtherInstances, AValueShownAsZeroIsStoredAsZero)
     EXPECT_EQ(2, instance->GetKnapsackCapacity());
 }
 
+class TranslatedEditKP : public DialogTest<EditKP> {
+protected:
+    MarkingTranslations translations{{"Edit Data Knapsack Problem", "Number of objects:",
+                                      "Knapsack capacity:", "Objects:", "Weight", "Profit",
+                                      "Done", "Back", weightMessage}};
+};
+
+// The title, labels, headings and buttons go through the translation lookup;
+// the library's messages are shown as they are.
+TEST_F(TranslatedEditKP, LooksUpItsOwnTextsOnly)
+{
+    frame->kpData = new KnapsackProblem(1, {2}, {1}, 3);
+    Open();
+    EXPECT_EQ(Utf8(MarkingTranslations::Marked("Edit Data Knapsack Problem")),
+              Utf8(dialog->GetTitle()));
+    EXPECT_EQ(MarkedTexts({"Number of objects:", "Knapsack capacity:", "Objects:"}),
+              StaticTexts(dialog));
+    EXPECT_EQ(MarkedTexts({"Weight", "Profit"}), ColumnLabels(dialog->objectsGrid));
+    EXPECT_NE(nullptr, FindButton(dialog, MarkingTranslations::Marked("Back")));
+
+    dialog->knapsackCapacityText->SetValue("1");
+    wxTEST_DIALOG(Press(MarkingTranslations::Marked("Done")),
+                  ExpectMessageBox(weightMessage).From(dialog));
+}
+
 // As a user opens it: from the knapsack menu, run modally, closed by Done.
 TEST_F(EditKPDialog, TheMenuRunsItModally)
 {

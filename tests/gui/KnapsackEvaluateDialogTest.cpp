@@ -24,6 +24,26 @@ const char* const wildcard = "Text File (*.txt)|*.txt";
 const char* const selectionMessage =
     "Schedule must contain values from 1 to n where n is number of objects.";
 
+// A library failure's message box, which must find the value field already
+// cleared.
+class ExpectMessageAfterClearing : public ExpectMessageBox {
+public:
+    ExpectMessageAfterClearing(const wxString& text, wxDialog* parent, const wxTextCtrl* result)
+        : ExpectMessageBox(ExpectMessageBox(text).From(parent)), result(result)
+    {
+    }
+
+protected:
+    int OnInvoked(wxMessageDialog* box) const override
+    {
+        EXPECT_EQ("", Utf8(result->GetValue()));
+        return ExpectMessageBox::OnInvoked(box);
+    }
+
+private:
+    const wxTextCtrl* result;
+};
+
 // Five objects: weights 1 to 5, profits 10, 20, 30, 40, 50, capacity 6.
 class KnapsackEvaluation : public DialogTest<EvaluateKP> {
 protected:
@@ -41,7 +61,8 @@ protected:
             grid->SetCellValue(0, col, texts[col]);
     }
 
-    std::string Result() { return Utf8(dialog->costFunctionValueText->GetValue()); }
+    const wxTextCtrl* ValueField() const { return dialog->costFunctionValueText; }
+    std::string Result() { return Utf8(ValueField()->GetValue()); }
     void ShowSomeResult() { dialog->costFunctionValueText->ChangeValue("earlier"); }
 
     void LoadSchedule(const std::string& file)
@@ -176,14 +197,14 @@ TEST_P(EvaluateKPFailure, ClearsTheValueAndShowsTheLibraryMessage)
     const EvaluateFailure& c = GetParam();
     Cells(c.cells);
     ShowSomeResult();
-    wxTEST_DIALOG(Press("Evaluate"), ExpectMessageBox(c.message).From(dialog));
+    wxTEST_DIALOG(Press("Evaluate"), ExpectMessageAfterClearing(c.message, dialog, ValueField()));
     EXPECT_EQ("", Result());
     EXPECT_EQ(c.cells[0], Row(grid, 0)[0]);
 
     const std::string file = dir.File("solution.txt");
     ShowSomeResult();
     wxTEST_DIALOG(Press("Evaluate To File"), ExpectFileDialog(file),
-                  ExpectMessageBox(c.message).From(dialog));
+                  ExpectMessageAfterClearing(c.message, dialog, ValueField()));
     EXPECT_EQ("", Result());
     EXPECT_FALSE(std::filesystem::exists(file));
 }
@@ -284,7 +305,7 @@ TEST_P(EvaluateKPUnreadableSchedule, ClearsTheValueAndShowsTheLibraryMessage)
     if (!GetParam().exists)
         choose = choose.Then([file] { std::filesystem::remove(file); });
     wxTEST_DIALOG(Press("Load Schedule"), choose,
-                  ExpectMessageBox(GetParam().message + file).From(dialog));
+                  ExpectMessageAfterClearing(GetParam().message + file, dialog, ValueField()));
     EXPECT_EQ("", Result());
     EXPECT_EQ("2", Row(grid, 0)[0]);
 }
@@ -323,6 +344,54 @@ TEST_F(EvaluateKPWithoutInstance, ShowsNoColumnAndDrawsNothing)
     Press("Generate Schedule");
     EXPECT_EQ("", Utf8(dialog->costFunctionValueText->GetValue()));
     EXPECT_EQ(0, dialog->scheduleGrid->GetNumberCols());
+}
+
+const std::vector<wxString> evaluateLabels = {"Schedule:", "Evaluate as:", "Cost function value:"};
+const std::vector<wxString> evaluateButtons = {"Generate Schedule", "Load Schedule", "Evaluate",
+                                               "Evaluate To File", "Back"};
+
+class TranslatedEvaluateKP : public DialogTest<EvaluateKP> {
+protected:
+    static std::vector<wxString> Texts()
+    {
+        std::vector<wxString> texts = {"Evaluate Knapsack Problem", "Knapsack problem",
+                                       "Open File", "Save As", wildcard, "Wrong schedule",
+                                       selectionMessage, "Unknown evaluate as choice.",
+                                       "Knapsack capacity exceeded."};
+        texts.insert(texts.end(), evaluateLabels.begin(), evaluateLabels.end());
+        texts.insert(texts.end(), evaluateButtons.begin(), evaluateButtons.end());
+        return texts;
+    }
+
+    ScratchDir dir;
+    MarkingTranslations translations{Texts()};
+};
+
+// The title, labels and buttons go through the translation lookup; the
+// objective's name, the file dialogs and every message are shown as they are.
+TEST_F(TranslatedEvaluateKP, LooksUpItsOwnTextsOnly)
+{
+    frame->kpData = new KnapsackProblem(2, {1, 2}, {1, 1}, 2);
+    Open();
+    auto marked = [](const char* text) { return MarkingTranslations::Marked(text); };
+    EXPECT_EQ(Utf8(marked("Evaluate Knapsack Problem")), Utf8(dialog->GetTitle()));
+    EXPECT_EQ(MarkedTexts(evaluateLabels), StaticTexts(dialog));
+    for (const wxString& label : evaluateButtons)
+        EXPECT_NE(nullptr, FindButton(dialog, MarkingTranslations::Marked(label))) << label;
+    EXPECT_EQ("Knapsack problem", Utf8(dialog->evaluateAsChoice->GetString(0)));
+
+    wxTEST_DIALOG(Press(marked("Load Schedule")),
+                  ExpectFileDialog(dir.Write("schedule.txt", "1 1\n"))
+                      .Checking("Open File", wildcard, wxFD_OPEN),
+                  ExpectMessageBox(selectionMessage, "Wrong schedule").From(dialog));
+    dialog->scheduleGrid->SetCellValue(0, 0, "1");
+    dialog->scheduleGrid->SetCellValue(0, 1, "2");
+    wxTEST_DIALOG(Press(marked("Evaluate To File")),
+                  ExpectFileDialog(dir.File("solution.txt")).Checking("Save As", wildcard, wxFD_SAVE),
+                  ExpectMessageBox("Knapsack capacity exceeded.").From(dialog));
+    dialog->evaluateAsChoice->SetSelection(wxNOT_FOUND);
+    wxTEST_DIALOG(Press(marked("Evaluate")),
+                  ExpectMessageBox("Unknown evaluate as choice.").From(dialog));
 }
 
 // As a user opens it: from the knapsack menu, run modally; the instance is
