@@ -1,3 +1,4 @@
+#include <wx/display.h>
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -103,6 +104,40 @@ TEST_F(MainWindow, ShowsItsTitleLabelsAndProblemButtonsInOrder)
                                  static_cast<velmora::IData*>(frame->tspData),
                                  static_cast<velmora::IData*>(frame->cvrpData)})
         EXPECT_EQ(nullptr, slot);
+}
+
+// The row of problem buttons keeps its height when the window grows; the
+// description box takes the rest, with About and Exit at its bottom right.
+TEST_F(MainWindow, IsCentredAndGivesTheDescriptionTheSpaceItGains)
+{
+    const wxSize screen = wxGetDisplaySize();
+    EXPECT_EQ(wxPoint((screen.x - 800) / 2, (screen.y - 450) / 2), frame->GetScreenPosition());
+    EXPECT_TRUE(frame->GetStatusBar()->HasFlag(wxSTB_SIZEGRIP));
+    wxScrolledWindow* problemsWindow = FindControl<wxScrolledWindow>(frame);
+    int xRate = 0, yRate = 0;
+    problemsWindow->GetScrollPixelsPerUnit(&xRate, &yRate);
+    EXPECT_EQ(wxPoint(5, 5), wxPoint(xRate, yRate));
+
+    frame->SetSize(900, 700);
+    Pump();
+    const wxSize client = frame->GetClientSize();
+    EXPECT_EQ(wxSize(client.x - 10, 150), problemsWindow->GetSize());
+    int buttonWidth = -1;
+    for (wxWindow* button : problemsWindow->GetChildren()) {
+        EXPECT_EQ(problemsWindow->GetClientSize().y - 10, button->GetSize().y);
+        if (buttonWidth < 0)
+            buttonWidth = button->GetSize().x;
+        EXPECT_EQ(buttonWidth, button->GetSize().x);
+    }
+    const wxRect description = FindControl<wxTextCtrl>(frame)->GetRect();
+    const wxRect about = FindButton(frame, "About")->GetRect();
+    const wxRect exit = FindButton(frame, "Exit")->GetRect();
+    EXPECT_EQ(client.y - 5, description.GetBottom() + 1);
+    EXPECT_EQ(client.y - 5, exit.GetBottom() + 1);
+    EXPECT_EQ(client.x - 5, exit.GetRight() + 1);
+    EXPECT_EQ(exit.x, about.x);
+    EXPECT_LT(about.GetBottom(), exit.y);
+    EXPECT_EQ(description.GetRight() + 1 + 10, about.x);
 }
 
 TEST_F(MainWindow, HoveringAProblemButtonDescribesItAndLeavingClearsBoth)

@@ -85,6 +85,16 @@ TEST_F(Menu, HasSixButtonsInOrderAndItsSize)
     EXPECT_EQ(std::vector<std::string>(std::begin(menuLabels), std::end(menuLabels)), labels);
     EXPECT_EQ(wxSize(450, 350), menu->GetSize());
     EXPECT_EQ("", Utf8(menu->GetTitle()));
+
+    // Centred on the main window; the buttons share the height equally.
+    Pump();
+    EXPECT_EQ(frame->GetScreenRect().GetPosition() + (frame->GetSize() - menu->GetSize()) / 2,
+              menu->GetScreenPosition());
+    const wxSize client = menu->GetClientSize();
+    for (wxWindow* button : menu->GetChildren()) {
+        EXPECT_EQ(client.x - 10, button->GetSize().x);
+        EXPECT_NEAR(client.y / 6.0 - 10, button->GetSize().y, 1);
+    }
 }
 
 // Only the current kind's own instance enables "Edit Data", "Save Data" and
