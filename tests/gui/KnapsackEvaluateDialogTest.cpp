@@ -382,12 +382,13 @@ TEST_F(TranslatedEvaluateKP, LooksUpItsOwnTextsOnly)
 
     wxTEST_DIALOG(Press(marked("Load Schedule")),
                   ExpectFileDialog(dir.Write("schedule.txt", "1 1\n"))
-                      .Checking("Open File", wildcard, wxFD_OPEN),
+                      .Checking("Open File", wildcard, wxFD_OPEN | wxFD_FILE_MUST_EXIST),
                   ExpectMessageBox(selectionMessage, "Wrong schedule").From(dialog));
     dialog->scheduleGrid->SetCellValue(0, 0, "1");
     dialog->scheduleGrid->SetCellValue(0, 1, "2");
     wxTEST_DIALOG(Press(marked("Evaluate To File")),
-                  ExpectFileDialog(dir.File("solution.txt")).Checking("Save As", wildcard, wxFD_SAVE),
+                  ExpectFileDialog(dir.File("solution.txt"))
+                      .Checking("Save As", wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT),
                   ExpectMessageBox("Knapsack capacity exceeded.").From(dialog));
     dialog->evaluateAsChoice->SetSelection(wxNOT_FOUND);
     wxTEST_DIALOG(Press(marked("Evaluate")),
