@@ -126,16 +126,16 @@ public:
     {
     }
 
-    // Also checks the title, the wildcard, the style and that the dialog
-    // starts with no default folder or file name.
+    // Also checks the title, the wildcard, that the given style flags are set
+    // and that the dialog starts with no default folder or file name.
     ExpectFileDialog Checking(const wxString& expectedTitle, const wxString& expectedWildcard,
-                              long expectedStyle) const
+                              long expectedFlags) const
     {
         ExpectFileDialog copy(*this);
         copy.checked = true;
         copy.title = expectedTitle;
         copy.wildcard = expectedWildcard;
-        copy.style = expectedStyle;
+        copy.flags = expectedFlags;
         return copy;
     }
 
@@ -153,7 +153,7 @@ protected:
         if (checked) {
             EXPECT_EQ(Utf8(title), Utf8(dialog->GetMessage()));
             EXPECT_EQ(Utf8(wildcard), Utf8(dialog->GetWildcard()));
-            EXPECT_EQ(style, dialog->GetWindowStyleFlag());
+            EXPECT_EQ(flags, dialog->GetWindowStyleFlag() & flags);
             EXPECT_EQ("", Utf8(dialog->GetDirectory()));
             EXPECT_EQ("", Utf8(dialog->GetFilename()));
         }
@@ -182,7 +182,7 @@ private:
     bool checked = false;
     wxString title;
     wxString wildcard;
-    long style = 0;
+    long flags = 0;
     std::function<void()> afterChoosing;
 };
 

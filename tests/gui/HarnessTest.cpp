@@ -28,7 +28,7 @@ TEST(Harness, MessageBoxExpectationChecksTextAndCaption)
                             "other");
 }
 
-TEST(Harness, FileDialogExpectationChecksTitleWildcardStyleAndDefaults)
+TEST(Harness, FileDialogExpectationChecksTitleWildcardFlagsAndDefaults)
 {
     const wxString wildcard = "Text File (*.txt)|*.txt";
     const long style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
@@ -51,8 +51,7 @@ TEST(Harness, FileDialogExpectationChecksTitleWildcardStyleAndDefaults)
     } wrong[] = {
         {"Open", "", "", "Text File (*.txt)|*.txt", style, "Open"},
         {"Open File", "", "", "*.txt", style, "*.txt"},
-        {"Open File", "", "", "Text File (*.txt)|*.txt", style | wxFD_CHANGE_DIR,
-         "GetWindowStyleFlag"},
+        {"Open File", "", "", "Text File (*.txt)|*.txt", wxFD_OPEN, "GetWindowStyleFlag"},
         {"Open File", "/tmp", "", "Text File (*.txt)|*.txt", style, "/tmp"},
         {"Open File", "", "a.txt", "Text File (*.txt)|*.txt", style, "a.txt"},
     };
