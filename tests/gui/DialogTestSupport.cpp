@@ -1,6 +1,7 @@
 #include "DialogTestSupport.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <wx/generic/gridctrl.h>
 #include <wx/stattext.h>
@@ -57,4 +58,10 @@ void ExpectProblemDialogFrame(wxDialog* dialog, const char* title)
     EXPECT_EQ(wxSize(800, 500), dialog->GetSize());
     const long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX | wxMINIMIZE_BOX;
     EXPECT_EQ(style, dialog->GetWindowStyleFlag() & style);
+}
+
+void ExpectCentred(const wxRect& first, const wxRect& last, int left, int width)
+{
+    const int space = (first.x - 5 - left) - (left + width - (last.GetRight() + 1 + 5));
+    EXPECT_LE(std::abs(space), 1) << first.x << " " << last.GetRight();
 }

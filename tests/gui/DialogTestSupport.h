@@ -120,6 +120,10 @@ void ExpectLabelWidth(wxWindow* label, int width);
 // The set-up that every dialog grid shares.
 void ExpectCommonGridSetUp(wxGrid* grid, int cellAlignment = wxALIGN_RIGHT);
 
+// Whether the buttons, side by side with a border of 5, are centred in a
+// width of `width` pixels starting at `left`.
+void ExpectCentred(const wxRect& first, const wxRect& last, int left, int width);
+
 // The size and style of the creation, editing and evaluation dialogs.
 void ExpectProblemDialogFrame(wxDialog* dialog, const char* title);
 

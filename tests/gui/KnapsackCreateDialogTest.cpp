@@ -86,6 +86,32 @@ TEST_F(CreateKPDialog, ShowsItsControlsEmpty)
         EXPECT_NE(nullptr, FindButton(dialog, label)) << label;
 }
 
+// The grid takes all the room that the window gains; the generator column
+// keeps its width at the right, the buttons stay centred at the bottom.
+TEST_F(CreateKPDialog, GrowingTheWindowGrowsTheGrid)
+{
+    const wxSize gridBefore = grid->GetSize();
+    const wxSize generatorBefore = dialog->generatorRadioBox->GetSize();
+    dialog->SetSize(1000, 700);
+    Pump();
+    const wxSize client = dialog->GetClientSize();
+    EXPECT_EQ(gridBefore + wxSize(200, 200), grid->GetSize());
+    EXPECT_EQ(generatorBefore, dialog->generatorRadioBox->GetSize());
+    EXPECT_EQ(client.x - 5, dialog->generatorRadioBox->GetRect().GetRight() + 1);
+    for (wxTextCtrl* field : {dialog->numberOfObjectsText, dialog->knapsackCapacityText})
+        EXPECT_EQ(client.x - 5, field->GetRect().GetRight() + 1);
+    EXPECT_EQ(5, grid->GetPosition().x);
+
+    const wxRect generate = FindButton(dialog, "Generate")->GetRect();
+    const int generatorLeft = dialog->generatorRadioBox->GetPosition().x - 5;
+    ExpectCentred(generate, generate, generatorLeft, client.x - generatorLeft);
+    const wxRect create = FindButton(dialog, "Create")->GetRect();
+    const wxRect back = FindButton(dialog, "Back")->GetRect();
+    ExpectCentred(create, back, 0, client.x);
+    EXPECT_EQ(client.y - 5, back.GetBottom() + 1);
+    EXPECT_EQ(create.y, back.y);
+}
+
 TEST_F(CreateKPDialog, FieldsFilterWhatTheyAccept)
 {
     const auto* count = dynamic_cast<wxIntegerValidator<unsigned int>*>(

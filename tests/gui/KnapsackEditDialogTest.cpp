@@ -96,6 +96,24 @@ TEST_F(EditKPDialog, AnEditorClosedWithoutAChangeKeepsDoneDisabled)
     EXPECT_TRUE(Enabled("Done"));
 }
 
+// The grid takes all the room that the window gains; the buttons stay
+// centred at the bottom.
+TEST_F(EditKPDialog, GrowingTheWindowGrowsTheGrid)
+{
+    const wxSize gridBefore = grid->GetSize();
+    dialog->SetSize(1000, 700);
+    Pump();
+    const wxSize client = dialog->GetClientSize();
+    EXPECT_EQ(gridBefore + wxSize(200, 200), grid->GetSize());
+    EXPECT_EQ(wxRect(5, grid->GetPosition().y, client.x - 10, grid->GetSize().y), grid->GetRect());
+    for (wxTextCtrl* field : {dialog->numberOfObjectsText, dialog->knapsackCapacityText})
+        EXPECT_EQ(client.x - 5, field->GetRect().GetRight() + 1);
+    const wxRect done = FindButton(dialog, "Done")->GetRect();
+    const wxRect back = FindButton(dialog, "Back")->GetRect();
+    ExpectCentred(done, back, 0, client.x);
+    EXPECT_EQ(client.y - 5, back.GetBottom() + 1);
+}
+
 // Every change of the capacity's text counts, even one back to the same text.
 TEST_F(EditKPDialog, ChangingTheCapacityAndBackEnablesDone)
 {

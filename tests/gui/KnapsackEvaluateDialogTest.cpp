@@ -117,6 +117,32 @@ TEST_F(KnapsackEvaluation, ShowsOneColumnPerObject)
     EXPECT_EQ(wxNORMAL_FONT->GetPointSize(), dialog->evaluateAsLabel->GetFont().GetPointSize());
 }
 
+// The schedule grid takes all the room that the window gains; the schedule
+// buttons share one width at its right, the fields stretch, the evaluate
+// buttons and "Back" stay centred.
+TEST_F(KnapsackEvaluation, GrowingTheWindowGrowsTheGrid)
+{
+    const wxSize gridBefore = grid->GetSize();
+    dialog->SetSize(1000, 700);
+    Pump();
+    const wxSize client = dialog->GetClientSize();
+    EXPECT_EQ(gridBefore + wxSize(200, 200), grid->GetSize());
+    EXPECT_EQ(5, grid->GetPosition().x);
+    const wxRect generate = FindButton(dialog, "Generate Schedule")->GetRect();
+    const wxRect load = FindButton(dialog, "Load Schedule")->GetRect();
+    EXPECT_EQ(generate.width, load.width);
+    EXPECT_EQ(generate.x, load.x);
+    EXPECT_EQ(client.x - 5, generate.GetRight() + 1);
+    for (wxWindow* field : {static_cast<wxWindow*>(dialog->evaluateAsChoice),
+                            static_cast<wxWindow*>(dialog->costFunctionValueText)})
+        EXPECT_EQ(client.x - 5, field->GetRect().GetRight() + 1);
+    ExpectCentred(FindButton(dialog, "Evaluate")->GetRect(),
+                  FindButton(dialog, "Evaluate To File")->GetRect(), 0, client.x);
+    const wxRect back = FindButton(dialog, "Back")->GetRect();
+    ExpectCentred(back, back, 0, client.x);
+    EXPECT_EQ(client.y - 5, back.GetBottom() + 1);
+}
+
 // Each cell's editor takes whole numbers from 1 to n only.
 TEST_F(KnapsackEvaluation, CellsAreEditedAsObjectNumbers)
 {
