@@ -74,6 +74,7 @@ TEST_F(MainWindow, ShowsItsTitleLabelsAndProblemButtonsInOrder)
 {
     EXPECT_EQ("Velmora Library 1.0 GUI", Utf8(frame->GetTitle()));
     EXPECT_EQ(wxSize(800, 450), frame->GetSize());
+    EXPECT_EQ(long(wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL), frame->GetWindowStyleFlag());
     const wxString problems = "Problems:", description = "Description:";
     EXPECT_NE(nullptr, FindControl<wxStaticText>(frame, &problems));
     EXPECT_NE(nullptr, FindControl<wxStaticText>(frame, &description));

@@ -84,6 +84,8 @@ TEST_F(Menu, HasSixButtonsInOrderAndItsSize)
         labels.push_back(Utf8(child->GetLabel()));
     EXPECT_EQ(std::vector<std::string>(std::begin(menuLabels), std::end(menuLabels)), labels);
     EXPECT_EQ(wxSize(450, 350), menu->GetSize());
+    // The framework adds tab traversal to every dialog.
+    EXPECT_EQ(long(wxDEFAULT_DIALOG_STYLE), menu->GetWindowStyleFlag() & ~long(wxTAB_TRAVERSAL));
     EXPECT_EQ("", Utf8(menu->GetTitle()));
 
     // Centred on the main window; the buttons share the height equally.
