@@ -147,11 +147,14 @@ TEST_F(MainWindow, HoveringAProblemButtonDescribesItAndLeavingClearsBoth)
         SCOPED_TRACE(problem.menuTitle);
         wxButton* button = FindButton(frame, problem.label);
         ASSERT_NE(nullptr, button);
+        // Entering leaves the status bar alone; leaving empties it.
+        frame->SetStatusText("Show about dialog.");
         SendMouse(button, wxEVT_ENTER_WINDOW);
         EXPECT_EQ(problem.description, Utf8(Description()));
-        EXPECT_EQ("", Status());
+        EXPECT_EQ("Show about dialog.", Utf8(Status()));
         SendMouse(button, wxEVT_LEAVE_WINDOW);
         EXPECT_EQ("", Description());
+        EXPECT_EQ("", Status());
     }
 }
 
@@ -178,6 +181,12 @@ TEST_F(MainWindow, AboutAndExitShowHintsInTheStatusBarOnly)
     SendMouse(knapsack, wxEVT_ENTER_WINDOW);
     EXPECT_EQ("", Status());
     EXPECT_EQ(problemButtons[0].description, Utf8(Description()));
+
+    // The hints never touch the description box.
+    for (wxButton* button : {about, exit}) {
+        SendMouse(button, wxEVT_ENTER_WINDOW);
+        EXPECT_EQ(problemButtons[0].description, Utf8(Description()));
+    }
 }
 
 TEST_F(MainWindow, EachProblemButtonRunsItsMenuModally)
