@@ -62,6 +62,36 @@ void RunDialog(wxWindow* menu)
     dialog.ShowModal();
 }
 
+// The creation, editing and evaluation dialogs of one problem kind.
+struct KindDialogs {
+    void (*create)(wxWindow* menu);
+    void (*edit)(wxWindow* menu);
+    void (*evaluate)(wxWindow* menu);
+};
+
+template <class Create, class Edit, class Evaluate>
+constexpr KindDialogs Dialogs()
+{
+    return {RunDialog<Create>, RunDialog<Edit>, RunDialog<Evaluate>};
+}
+
+// The dialogs that the menu opens for a kind, one line per kind; null for a
+// kind whose dialogs the program does not have yet.
+const KindDialogs* DialogsOf(ProblemKind kind)
+{
+    static const KindDialogs kp = Dialogs<CreateDataKPDialog, EditDataKPDialog, EvaluateKPDialog>();
+    switch (kind) {
+    case ProblemKind::KP: return &kp;
+    case ProblemKind::BPP:
+    case ProblemKind::LAP:
+    case ProblemKind::QAP:
+    case ProblemKind::FSSP:
+    case ProblemKind::TSP:
+    case ProblemKind::CVRP: return nullptr;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 MenuDialog::MenuDialog(wxWindow* parent)
@@ -76,45 +106,22 @@ MenuDialog::~MenuDialog()
         frame->DeleteAllData();
 }
 
-// The three dialog handlers dispatch on the kind, one line per kind:
-//     case ProblemKind::KP: RunDialog<CreateDataKPDialog>(this); break;
 void MenuDialog::OnCreateData(wxCommandEvent&)
 {
-    switch (MainFrame::Get()->problemKind) {
-    case ProblemKind::KP: RunDialog<CreateDataKPDialog>(this); break;
-    case ProblemKind::BPP: break;
-    case ProblemKind::LAP: break;
-    case ProblemKind::QAP: break;
-    case ProblemKind::FSSP: break;
-    case ProblemKind::TSP: break;
-    case ProblemKind::CVRP: break;
-    }
+    if (const KindDialogs* dialogs = DialogsOf(MainFrame::Get()->problemKind))
+        dialogs->create(this);
 }
 
 void MenuDialog::OnEditData(wxCommandEvent&)
 {
-    switch (MainFrame::Get()->problemKind) {
-    case ProblemKind::KP: RunDialog<EditDataKPDialog>(this); break;
-    case ProblemKind::BPP: break;
-    case ProblemKind::LAP: break;
-    case ProblemKind::QAP: break;
-    case ProblemKind::FSSP: break;
-    case ProblemKind::TSP: break;
-    case ProblemKind::CVRP: break;
-    }
+    if (const KindDialogs* dialogs = DialogsOf(MainFrame::Get()->problemKind))
+        dialogs->edit(this);
 }
 
 void MenuDialog::OnEvaluateData(wxCommandEvent&)
 {
-    switch (MainFrame::Get()->problemKind) {
-    case ProblemKind::KP: RunDialog<EvaluateKPDialog>(this); break;
-    case ProblemKind::BPP: break;
-    case ProblemKind::LAP: break;
-    case ProblemKind::QAP: break;
-    case ProblemKind::FSSP: break;
-    case ProblemKind::TSP: break;
-    case ProblemKind::CVRP: break;
-    }
+    if (const KindDialogs* dialogs = DialogsOf(MainFrame::Get()->problemKind))
+        dialogs->evaluate(this);
 }
 
 void MenuDialog::OnUpdateDataButtons(wxUpdateUIEvent& event)
