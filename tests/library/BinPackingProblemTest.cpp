@@ -89,10 +89,8 @@ TEST(BinPackingProblem, LoadsItsInstanceFile)
 TEST(BinPackingProblem, LoadRejectsBrokenFiles)
 {
     ScratchFolder folder;
-    const std::string reading = "Error reading file " + folder.File("instance.txt");
-    auto load = [&](const std::string& content) {
-        return [&folder, content] { LoadText<BinPackingProblem>(folder, content); };
-    };
+    const std::string reading = ReadingError(folder);
+    const auto load = Loading<BinPackingProblem>(folder);
     ExpectFailures<std::runtime_error>({
         {"missing weight line", load("2\n10\n3\n"), reading},
         {"tab line", load("2\n10\n\t\n3\n4\n"), reading},

@@ -136,10 +136,8 @@ TEST(CapacitatedVehicleRoutingProblem, LoadsItsInstanceFile)
 TEST(CapacitatedVehicleRoutingProblem, LoadRejectsBrokenFiles)
 {
     ScratchFolder folder;
-    const std::string reading = "Error reading file " + folder.File("instance.txt");
-    auto load = [&](const std::string& content) {
-        return [&folder, content] { LoadText<CapacitatedVehicleRoutingProblem>(folder, content); };
-    };
+    const std::string reading = ReadingError(folder);
+    const auto load = Loading<CapacitatedVehicleRoutingProblem>(folder);
     ExpectFailures<std::runtime_error>({
         {"no customers, depot missing", load("0\n10\n"), reading},
         {"no customers, capacity missing", load("0\n"), reading},

@@ -105,10 +105,8 @@ TEST(FlowShopSchedulingProblem, LoadsItsInstanceFile)
 TEST(FlowShopSchedulingProblem, LoadRejectsBrokenFiles)
 {
     ScratchFolder folder;
-    const std::string reading = "Error reading file " + folder.File("instance.txt");
-    auto load = [&](const std::string& content) {
-        return [&folder, content] { LoadText<FlowShopSchedulingProblem>(folder, content); };
-    };
+    const std::string reading = ReadingError(folder);
+    const auto load = Loading<FlowShopSchedulingProblem>(folder);
     ExpectFailures<std::runtime_error>({
         {"machine count missing", load("3\n"), reading},
         {"machine line missing", load("3\n2\n5 3 3\n"), reading},
@@ -129,10 +127,8 @@ TEST(FlowShopSchedulingProblem, LoadRejectsBrokenFiles)
 TEST(FlowShopSchedulingProblem, HugeDeclaredCountsFailQuicklyAsReadingErrors)
 {
     ScratchFolder folder;
-    const std::string reading = "Error reading file " + folder.File("instance.txt");
-    auto load = [&](const std::string& content) {
-        return [&folder, content] { LoadText<FlowShopSchedulingProblem>(folder, content); };
-    };
+    const std::string reading = ReadingError(folder);
+    const auto load = Loading<FlowShopSchedulingProblem>(folder);
     const auto start = std::chrono::steady_clock::now();
     ExpectFailures<std::runtime_error>({
         {"100000 jobs", load("100000\n2\n1 2\n3 4\n"), reading},

@@ -86,10 +86,8 @@ TEST(LinearAssignmentProblem, LoadsItsInstanceFile)
 TEST(LinearAssignmentProblem, LoadRejectsBrokenFiles)
 {
     ScratchFolder folder;
-    const std::string reading = "Error reading file " + folder.File("instance.txt");
-    auto load = [&](const std::string& content) {
-        return [&folder, content] { LoadText<LinearAssignmentProblem>(folder, content); };
-    };
+    const std::string reading = ReadingError(folder);
+    const auto load = Loading<LinearAssignmentProblem>(folder);
     ExpectFailures<std::runtime_error>({
         {"short cost line", load("2\n1 4\n2\n"), reading},
         {"missing cost line", load("2\n1 4\n"), reading},

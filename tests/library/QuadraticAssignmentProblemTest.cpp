@@ -149,10 +149,8 @@ TEST(QuadraticAssignmentProblem, LoadsItsInstanceFile)
 TEST(QuadraticAssignmentProblem, LoadRejectsBrokenFiles)
 {
     ScratchFolder folder;
-    const std::string reading = "Error reading file " + folder.File("instance.txt");
-    auto load = [&](const std::string& content) {
-        return [&folder, content] { LoadText<QuadraticAssignmentProblem>(folder, content); };
-    };
+    const std::string reading = ReadingError(folder);
+    const auto load = Loading<QuadraticAssignmentProblem>(folder);
     ExpectFailures<std::runtime_error>({
         {"count not a number", load("two\n"), reading},
         {"distance rows missing", load("2\n0 1\n2 0\n"), reading},
@@ -171,10 +169,8 @@ TEST(QuadraticAssignmentProblem, LoadRejectsBrokenFiles)
 TEST(QuadraticAssignmentProblem, HugeDeclaredCountsFailQuicklyAsReadingErrors)
 {
     ScratchFolder folder;
-    const std::string reading = "Error reading file " + folder.File("instance.txt");
-    auto load = [&](const std::string& content) {
-        return [&folder, content] { LoadText<QuadraticAssignmentProblem>(folder, content); };
-    };
+    const std::string reading = ReadingError(folder);
+    const auto load = Loading<QuadraticAssignmentProblem>(folder);
     const auto start = std::chrono::steady_clock::now();
     ExpectFailures<std::runtime_error>({
         {"100000 objects", load("100000\n1 2 3\n4 5 6\n"), reading},

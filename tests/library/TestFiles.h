@@ -124,6 +124,22 @@ Problem LoadText(const ScratchFolder& folder, const std::string& content)
     return Problem(name);
 }
 
+// The message of a file that LoadText wrote but could not read.
+inline std::string ReadingError(const ScratchFolder& folder)
+{
+    return "Error reading file " + folder.File("instance.txt");
+}
+
+// For failure tables: Loading<Problem>(folder)(content) is the call that loads
+// `content` as an instance file.
+template <typename Problem>
+auto Loading(const ScratchFolder& folder)
+{
+    return [&folder](const std::string& content) -> std::function<void()> {
+        return [&folder, content] { LoadText<Problem>(folder, content); };
+    };
+}
+
 // Points as (x, y) pairs, which GoogleTest compares and prints.
 inline std::vector<std::pair<double, double>> AsPairs(const std::vector<velmora::Point>& points)
 {

@@ -91,10 +91,8 @@ TEST(TravellingSalesmanProblem, LoadsItsInstanceFile)
 TEST(TravellingSalesmanProblem, LoadRejectsBrokenFiles)
 {
     ScratchFolder folder;
-    const std::string reading = "Error reading file " + folder.File("instance.txt");
-    auto load = [&](const std::string& content) {
-        return [&folder, content] { LoadText<TravellingSalesmanProblem>(folder, content); };
-    };
+    const std::string reading = ReadingError(folder);
+    const auto load = Loading<TravellingSalesmanProblem>(folder);
     ExpectFailures<std::runtime_error>({
         {"missing city line", load("2\n0 0\n"), reading},
         {"city line with one value", load("2\n0 0\n3\n"), reading},
