@@ -2,6 +2,9 @@
 # and the GUI tests, which run under a virtual X server.
 find_package(wxWidgets REQUIRED COMPONENTS core base adv)
 include(${wxWidgets_USE_FILE})
+# The few platform calls that the framework does not wrap (app/Scrollbars.cpp).
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
 
 file(GLOB GUI_SOURCES CONFIGURE_DEPENDS
   app/*.cpp dialogs/common/*.cpp dialogs/create/*.cpp dialogs/edit/*.cpp dialogs/evaluate/*.cpp)
@@ -12,7 +15,7 @@ list(FILTER GUI_SOURCES EXCLUDE REGEX "/app/Main\\.cpp$")
 if(GUI_SOURCES)
   add_library(velmora_gui STATIC ${GUI_SOURCES})
   target_include_directories(velmora_gui PUBLIC app dialogs/common dialogs/create dialogs/edit dialogs/evaluate)
-  target_link_libraries(velmora_gui PUBLIC velmora ${wxWidgets_LIBRARIES})
+  target_link_libraries(velmora_gui PUBLIC velmora ${wxWidgets_LIBRARIES} PRIVATE PkgConfig::GTK3)
 
   add_executable(velmora-gui app/Main.cpp)
   target_link_libraries(velmora-gui PRIVATE velmora_gui)

@@ -21,6 +21,7 @@
 #include "DialogSupport.h"
 #include "EventWiring.h"
 #include "GridSupport.h"
+#include "IData.h"
 #include "MainFrame.h"
 
 template <class Layout>
@@ -92,5 +93,11 @@ private:
     std::vector<wxGrid*> watchedGrids;
     std::vector<wxTextCtrl*> watchedFields;
 };
+
+// Shows a matrix of the instance in an empty grid: a grid row per matrix row,
+// a grid column per entry, the columns numbered 1 to n and shown as reals,
+// fitted to what they show (the assignment costs, flows and distances, the
+// flow shop's processing times with a row per machine).
+void ShowMatrix(wxGrid* grid, const velmora::Matrix& values);
 
 #endif
