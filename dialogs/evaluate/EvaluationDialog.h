@@ -36,7 +36,7 @@ enum class ScheduleKind { selection, permutation };
 // One item of "Evaluate as:" (shown untranslated) and the library's objective
 // function behind it, plain and writing the solution file, given as member
 // functions of the problem class, e.g.
-//     {"Linear assignment problem", &LinearAssignmentProblem::EvaluateSum,
+//     {"Linear sum assignment problem", &LinearAssignmentProblem::EvaluateSum,
 //      &LinearAssignmentProblem::EvaluateSumAndSave}
 // An objective that counts (the bin packing's number of bins) is shown as a
 // double like every other value.
