@@ -30,6 +30,13 @@ if(GUI_SOURCES)
     set_tests_properties(gui_tests PROPERTIES
       TIMEOUT 1000
       ENVIRONMENT "GSETTINGS_BACKEND=memory;ASAN_OPTIONS=detect_leaks=0")
+    # Once more under a locale whose decimal separator is a comma: the program
+    # must keep the point in every grid and field (tests/gui/UserLocaleTest.cpp).
+    add_test(NAME gui_tests_comma_locale
+      COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" timeout 900 $<TARGET_FILE:gui_tests>)
+    set_tests_properties(gui_tests_comma_locale PROPERTIES
+      TIMEOUT 1000
+      ENVIRONMENT "GSETTINGS_BACKEND=memory;ASAN_OPTIONS=detect_leaks=0;LANG=de_DE.UTF-8;LC_ALL=de_DE.UTF-8;VELMORA_COMMA_LOCALE=1")
   endif()
 
   file(GLOB E2E_TESTS CONFIGURE_DEPENDS tests/e2e/*.sh)
