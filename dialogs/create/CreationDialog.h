@@ -10,6 +10,8 @@
 // library object, which then replaces the main window's instance of the kind
 // (StoreAndClose). Library failures are shown with ReportingFailures and
 // leave grids, fields and the main window's instance as they were.
+//
+// How to add a member: dialogs/README.md.
 
 #include <initializer_list>
 

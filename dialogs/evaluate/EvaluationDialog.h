@@ -11,6 +11,8 @@
 // the text of the grid's cells, the value the text of the result field, and
 // each handler fetches the instance from the main window anew. Nothing here
 // changes the instance.
+//
+// How to add a member: dialogs/README.md.
 
 #include <exception>
 #include <functional>
