@@ -125,8 +125,9 @@ protected:
             ReportingFailures(this, [&] {
                 velmora::ScheduleGenerator generator;
                 const unsigned int n = rules.ElementCount(*instance);
-                WriteSchedule(this->scheduleGrid, rules.Selection() ? generator.RandomSubset(n)
-                                                                  : generator.RandomPermutation(n));
+                WriteSchedule(this->scheduleGrid, rules.Selection()
+                                                      ? generator.RandomSubset(n)
+                                                      : generator.RandomPermutation(n));
             });
         }
         ClearResult();
