@@ -7,8 +7,11 @@
 #include "BinPackingProblem.h"
 #include "CapacitatedVehicleRoutingProblem.h"
 #include "CreateDataKPDialog.h"
+#include "CreateDataLAPDialog.h"
 #include "EditDataKPDialog.h"
+#include "EditDataLAPDialog.h"
 #include "EvaluateKPDialog.h"
+#include "EvaluateLAPDialog.h"
 #include "FileDialogs.h"
 #include "FlowShopSchedulingProblem.h"
 #include "KnapsackProblem.h"
@@ -73,10 +76,11 @@ constexpr KindDialogs Dialogs()
 const KindDialogs* DialogsOf(ProblemKind kind)
 {
     static const KindDialogs kp = Dialogs<CreateDataKPDialog, EditDataKPDialog, EvaluateKPDialog>();
+    static const KindDialogs lap = Dialogs<CreateDataLAPDialog, EditDataLAPDialog, EvaluateLAPDialog>();
     switch (kind) {
     case ProblemKind::KP: return &kp;
+    case ProblemKind::LAP: return &lap;
     case ProblemKind::BPP:
-    case ProblemKind::LAP:
     case ProblemKind::QAP:
     case ProblemKind::FSSP:
     case ProblemKind::TSP:
