@@ -46,6 +46,15 @@ struct DrawnField {
     double max;
 };
 
+// Texts replacing some of those that Generate reads, and the message that it
+// then shows, in the generator mode given (some bounds fail only once the
+// integer mode has truncated them).
+struct GenerateFailure {
+    std::vector<FieldText> fields;
+    const char* message;
+    bool integer = false;
+};
+
 // A member of the family (a row of the table at the end of this file) has:
 //   name, Dialog, Problem      its test name, dialog and library classes
 //   title                      the window title
@@ -56,8 +65,7 @@ struct DrawnField {
 //   generateInput              the fields that Generate reads, with texts
 //                              that it accepts in both generator modes
 //   drawnCells, drawnFields    where it writes what it drew, within what
-//   generateFailures           texts replacing some of generateInput, and
-//                              the message Generate then shows
+//   generateFailures           GenerateFailure of each check of Generate
 //   instanceFields, instanceCells
 //                              a small instance typed in: the fields that
 //                              Create reads and every cell of every grid
@@ -422,8 +430,9 @@ TYPED_TEST_P(CreationFamily, IntegerGenerationWritesWholeNumbers)
 // A rejected Generate shows the library's message and writes nothing.
 TYPED_TEST_P(CreationFamily, AFailedGenerateShowsTheLibraryMessageAndKeepsEverything)
 {
-    for (const Rejected& failure : TypeParam::generateFailures) {
+    for (const GenerateFailure& failure : TypeParam::generateFailures) {
         SCOPED_TRACE(failure.message);
+        this->Generator()->SetSelection(failure.integer ? 1 : 0);
         TypeFields(this->dialog, this->With(TypeParam::generateInput, failure.fields));
         this->FillEveryCell();
         const auto fields = this->FieldTexts();
@@ -598,18 +607,20 @@ struct KnapsackCreation {
     static inline const std::vector<DrawnCells> drawnCells = {{"Objects:", 0, 1, 10.3},
                                                               {"Objects:", 1, 1, 5}};
     static inline const std::vector<DrawnField> drawnFields = {};
-    static inline const std::vector<Rejected> generateFailures = {
-        {{{"Knapsack capacity:", "0"}}, {}, "Knapsack capacity must be greater than zero."},
+    static inline const std::vector<GenerateFailure> generateFailures = {
+        {{{"Knapsack capacity:", "0"}}, "Knapsack capacity must be greater than zero."},
+        // Truncated to 0 in integer mode.
+        {{{"Knapsack capacity:", "0.5"}, {"Min weight:", "0.1"}, {"Max weight:", "0.5"}},
+         "Knapsack capacity must be greater than zero.",
+         true},
         {{{"Min weight:", "0"}},
-         {},
          "Minimal weight of object must be greater than zero and less than or equal to knapsack "
          "capacity."},
         {{{"Knapsack capacity:", "10"}, {"Max weight:", "12"}},
-         {},
          "Maximal weight of object must be greater than zero and less than or equal to knapsack "
          "capacity."},
-        {{{"Min profit:", "0"}}, {}, "Minimal profit of object must be greater than zero."},
-        {{{"Max profit:", "0"}}, {}, "Maximal profit of object must be greater than zero."}};
+        {{{"Min profit:", "0"}}, "Minimal profit of object must be greater than zero."},
+        {{{"Max profit:", "0"}}, "Maximal profit of object must be greater than zero."}};
 
     static inline const std::vector<FieldText> instanceFields = {{"Number of objects:", "2"},
                                                                  {"Knapsack capacity:", "10"}};

@@ -50,7 +50,7 @@ struct EditingProbe : Dialog {
 //   accepted                an edit that the library accepts
 //   ExpectEdited(instance)  what the instance holds after it
 //   doneFailures            edits that the library rejects, each with its
-//                           message
+//                           message (none where every edit is accepted)
 template <class Member>
 class EditingFamily : public DialogTest<EditingProbe<typename Member::Dialog>> {
 protected:
@@ -314,8 +314,9 @@ TYPED_TEST_P(EditingFamily, WithoutAnInstanceDoneDoesNothing)
 TYPED_TEST_P(EditingFamily, LooksUpItsOwnTextsOnly)
 {
     using Member = TypeParam;
-    const Rejected& failure = Member::doneFailures.front();
-    std::vector<wxString> texts = {Member::title, "Done", "Back", failure.message};
+    std::vector<wxString> texts = {Member::title, "Done", "Back"};
+    for (const Rejected& failure : Member::doneFailures)
+        texts.push_back(failure.message);
     texts.insert(texts.end(), Member::texts.begin(), Member::texts.end());
     for (const ShownGrid& shown : Member::shownGrids)
         texts.insert(texts.end(), shown.headings.begin(), shown.headings.end());
@@ -332,7 +333,12 @@ TYPED_TEST_P(EditingFamily, LooksUpItsOwnTextsOnly)
         }
     }
     EXPECT_NE(nullptr, FindButton(this->dialog, marked("Back")));
-
+    // Some members' Done cannot fail.
+    if (Member::doneFailures.empty()) {
+        EXPECT_NE(nullptr, FindButton(this->dialog, marked("Done")));
+        return;
+    }
+    const Rejected& failure = Member::doneFailures.front();
     for (const FieldText& typed : failure.fields)
         ControlAfter<wxTextCtrl>(this->dialog, marked(typed.label))->SetValue(typed.text);
     for (const CellText& cell : failure.cells)
