@@ -30,7 +30,7 @@ const char* const wildcard = "Text File (*.txt)|*.txt";
 
 // A selection names some elements, each at most once, from the left of the
 // grid; a permutation names every element once, one per cell.
-enum class ScheduleKind { selection, permutation };
+enum class Schedules { selections, permutations };
 
 // An "Evaluate as:" item with a schedule typed into the cells from the left,
 // the value shown for it and the solution file that "Evaluate To File"
@@ -73,7 +73,7 @@ private:
 //   title                  the window title
 //   Instance(), elements   a new instance to open it on, and its number of
 //                          objects, jobs, cities or customers
-//   schedule               the kind of its schedules
+//   schedules              selections or permutations
 //   openedByMenu           whether the menu opens it yet
 //   objectives             its "Evaluate as:" items, in order
 //   wrongScheduleMessage, wrongSchedules
@@ -92,7 +92,7 @@ protected:
         this->Open();
     }
 
-    static bool Selection() { return Member::schedule == ScheduleKind::selection; }
+    static bool Selection() { return Member::schedules == Schedules::selections; }
 
     Problem*& Slot() { return this->frame->template Slot<Problem>(); }
     wxGrid* Grid() { return ControlAfter<wxGrid>(this->dialog, "Schedule:"); }
@@ -584,7 +584,7 @@ struct KnapsackEvaluation {
     // Five objects: weights 1 to 5, profits 10, 20, 30, 40 and 50.5, capacity 6.
     static Problem* Instance() { return new Problem(5, {1, 2, 3, 4, 5}, {10, 20, 30, 40, 50.5}, 6); }
     static constexpr int elements = 5;
-    static constexpr ScheduleKind schedule = ScheduleKind::selection;
+    static constexpr Schedules schedules = Schedules::selections;
     static constexpr bool openedByMenu = true;
     static inline const std::vector<Objective> objectives = {
         {"Knapsack problem", {"5", "1"}, "60.50000000000000000", "5 1 \n60.5"}};
@@ -655,7 +655,7 @@ struct FlowShopEvaluation {
     // Three jobs on three machines; processing times machine by machine.
     static Problem* Instance() { return new Problem(3, 3, {{5, 3, 3}, {5, 1, 4}, {2, 1, 2}}); }
     static constexpr int elements = 3;
-    static constexpr ScheduleKind schedule = ScheduleKind::permutation;
+    static constexpr Schedules schedules = Schedules::permutations;
     static constexpr bool openedByMenu = false;
     static inline const std::vector<Objective> objectives = {
         {"Permutative flow shop scheduling problem", {"1", "2", "3"}, "17.00000000000000000",
