@@ -122,16 +122,12 @@ protected:
 
     // The small instance, with some texts changed: its fields, then its cells
     // as far as the grids have them (a count of 0 leaves no cell).
-    void TypeInstance(wxWindow* dialog, const Rejected& changes = {})
+    static void TypeInstance(wxWindow* dialog, const Rejected& changes = {},
+                             Labels labels = Labels::asTheyAre)
     {
-        TypeFields(dialog, With(Member::instanceFields, changes.fields));
-        for (const GridCells& cells : Member::instanceCells) {
-            wxGrid* grid = ControlAfter<wxGrid>(dialog, cells.grid);
-            for (int row = 0; row < std::min<int>(cells.rows.size(), grid->GetNumberRows()); ++row)
-                for (int col = 0; col < std::min<int>(cells.rows[row].size(), grid->GetNumberCols()); ++col)
-                    EditCell(grid, row, col, cells.rows[row][col]);
-        }
-        TypeCells(dialog, changes.cells);
+        TypeFields(dialog, With(Member::instanceFields, changes.fields), labels);
+        TypeGrids(dialog, Member::instanceCells, labels);
+        TypeCells(dialog, changes.cells, labels);
     }
 
     // A cell text of its own in every cell of every grid.
@@ -162,14 +158,15 @@ protected:
     }
 
     // Every grid has the shape that the given counts give it, its columns
-    // showing reals; with `empty`, every cell is empty too.
-    void ExpectShapes(const std::map<std::string, int>& counts, bool empty)
+    // showing reals, and every cell is empty.
+    void ExpectEmptyShapes(const std::map<std::string, int>& counts)
     {
         for (const GridShape& shape : Member::grids) {
             SCOPED_TRACE(shape.label);
             wxGrid* grid = Grid(shape.label);
             const int rows = counts.at(shape.rowsFrom);
-            const int cols = shape.columnsFrom ? counts.at(shape.columnsFrom) : shape.headings.size();
+            const int cols =
+                shape.columnsFrom ? counts.at(shape.columnsFrom) : shape.headings.size();
             ASSERT_EQ(rows, grid->GetNumberRows());
             ASSERT_EQ(cols, grid->GetNumberCols());
             std::vector<std::string> headings = Texts(shape.headings);
@@ -181,9 +178,7 @@ protected:
             EXPECT_EQ(headings, ColumnLabels(grid));
             for (int col = 0; rows > 0 && col < cols; ++col)
                 EXPECT_TRUE(ShowsReals(grid, col)) << "column " << col;
-            if (empty) {
-                EXPECT_EQ(GridRows(rows, std::vector<std::string>(cols)), Cells(grid));
-            }
+            EXPECT_EQ(GridRows(rows, std::vector<std::string>(cols)), Cells(grid));
         }
     }
 
@@ -302,14 +297,14 @@ TYPED_TEST_P(CreationFamily, TheCountsReshapeTheGridsEmpty)
             this->Field(field.label)->SetValue(std::to_string(value--));
         }
     }
-    this->ExpectShapes(counts, true);
+    this->ExpectEmptyShapes(counts);
 
     for (auto& [label, count] : counts) {
         SCOPED_TRACE(label);
         for (const GridShape& shape : TypeParam::grids)
             EditCell(this->Grid(shape.label), 0, 0, "1");
         this->Field(label.c_str())->SetValue(std::to_string(++count));
-        this->ExpectShapes(counts, true);
+        this->ExpectEmptyShapes(counts);
     }
     for (auto& [label, count] : counts) {
         const int typed = count;
@@ -317,7 +312,7 @@ TYPED_TEST_P(CreationFamily, TheCountsReshapeTheGridsEmpty)
             SCOPED_TRACE(label + " \"" + notACount + "\"");
             this->Field(label.c_str())->SetValue(notACount);
             count = 0;
-            this->ExpectShapes(counts, true);
+            this->ExpectEmptyShapes(counts);
         }
         count = typed;
         this->Field(label.c_str())->SetValue(std::to_string(typed));
@@ -375,11 +370,11 @@ TYPED_TEST_P(CreationFamily, GenerateFillsEveryCellWithinTheBounds)
 {
     using Member = TypeParam;
     TypeFields(this->dialog, Member::generateInput);
-    const std::map<std::string, GridRows> empty = this->GridTexts();
+    const std::map<std::string, GridRows> before = this->GridTexts();
     this->Press("Generate");
     for (const GridShape& shape : Member::grids) {
         wxGrid* grid = this->Grid(shape.label);
-        EXPECT_EQ(empty.at(shape.label).size(), size_t(grid->GetNumberRows()));
+        EXPECT_EQ(before.at(shape.label).size(), size_t(grid->GetNumberRows()));
         EXPECT_GT(grid->GetNumberRows(), 0);
         for (const std::vector<std::string>& row : Cells(grid))
             for (const std::string& text : row)
@@ -532,16 +527,7 @@ TYPED_TEST_P(CreationFamily, LooksUpItsOwnTextsOnly)
     for (const char* label : {"Generate", "Create", "Back"})
         EXPECT_NE(nullptr, FindButton(this->dialog, marked(label))) << label;
 
-    for (const FieldText& typed : this->With(Member::instanceFields, failure.fields))
-        ControlAfter<wxTextCtrl>(this->dialog, marked(typed.label))->SetValue(typed.text);
-    for (const GridCells& cells : Member::instanceCells) {
-        wxGrid* grid = ControlAfter<wxGrid>(this->dialog, marked(cells.grid));
-        for (int row = 0; row < std::min<int>(cells.rows.size(), grid->GetNumberRows()); ++row)
-            for (int col = 0; col < std::min<int>(cells.rows[row].size(), grid->GetNumberCols()); ++col)
-                EditCell(grid, row, col, cells.rows[row][col]);
-    }
-    for (const CellText& cell : failure.cells)
-        EditCell(ControlAfter<wxGrid>(this->dialog, marked(cell.grid)), cell.row, cell.col, cell.text);
+    this->TypeInstance(this->dialog, failure, Labels::marked);
     wxTEST_DIALOG(this->Press(marked("Create")),
                   ExpectMessageBox(failure.message).From(this->dialog));
 }

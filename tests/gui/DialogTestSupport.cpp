@@ -98,16 +98,36 @@ GridRows Cells(const wxGrid* grid)
     return rows;
 }
 
-void TypeFields(wxWindow* dialog, const std::vector<FieldText>& texts)
+wxString LabelAsShown(const char* label, Labels labels)
 {
-    for (const FieldText& typed : texts)
-        ControlAfter<wxTextCtrl>(dialog, typed.label)->SetValue(typed.text);
+    return labels == Labels::marked ? MarkingTranslations::Marked(label) : wxString(label);
 }
 
-void TypeCells(wxWindow* dialog, const std::vector<CellText>& cells)
+void TypeFields(wxWindow* dialog, const std::vector<FieldText>& texts, Labels labels)
 {
-    for (const CellText& typed : cells)
-        EditCell(ControlAfter<wxGrid>(dialog, typed.grid), typed.row, typed.col, typed.text);
+    for (const FieldText& typed : texts)
+        ControlAfter<wxTextCtrl>(dialog, LabelAsShown(typed.label, labels))->SetValue(typed.text);
+}
+
+void TypeCells(wxWindow* dialog, const std::vector<CellText>& cells, Labels labels)
+{
+    for (const CellText& typed : cells) {
+        EditCell(ControlAfter<wxGrid>(dialog, LabelAsShown(typed.grid, labels)), typed.row, typed.col,
+                 typed.text);
+    }
+}
+
+void TypeGrids(wxWindow* dialog, const std::vector<GridCells>& grids, Labels labels)
+{
+    for (const GridCells& cells : grids) {
+        wxGrid* grid = ControlAfter<wxGrid>(dialog, LabelAsShown(cells.grid, labels));
+        const int rows = std::min<int>(cells.rows.size(), grid->GetNumberRows());
+        for (int row = 0; row < rows; ++row) {
+            const int cols = std::min<int>(cells.rows[row].size(), grid->GetNumberCols());
+            for (int col = 0; col < cols; ++col)
+                EditCell(grid, row, col, cells.rows[row][col]);
+        }
+    }
 }
 
 void TypeInCell(wxGrid* grid, int row, int col, const wxString& text)

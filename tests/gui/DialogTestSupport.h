@@ -18,9 +18,8 @@
 #include <string>
 #include <vector>
 
-#include <wx/stattext.h>
-
 #include <wx/grid.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "AppFixture.h"
@@ -86,7 +85,8 @@ T* ControlAfter(wxWindow* dialog, const wxString& label)
     const wxWindowList& children = dialog->GetChildren();
     for (auto node = children.GetFirst(); node; node = node->GetNext()) {
         if (dynamic_cast<wxStaticText*>(node->GetData()) && node->GetData()->GetLabel() == label) {
-            if (T* control = node->GetNext() ? dynamic_cast<T*>(node->GetNext()->GetData()) : nullptr)
+            auto next = node->GetNext();
+            if (T* control = next ? dynamic_cast<T*>(next->GetData()) : nullptr)
                 return control;
             break;
         }
@@ -94,6 +94,9 @@ T* ControlAfter(wxWindow* dialog, const wxString& label)
     ADD_FAILURE() << "no control after the label \"" << Utf8(label) << "\"";
     throw std::runtime_error("missing control");
 }
+
+// The parts of the rows that describe the members of a dialog family (see
+// CreationFamilyTest.cpp, EditingFamilyTest.cpp, EvaluationFamilyTest.cpp).
 
 // What a text field lets the user enter, as its style and validator say.
 enum class Accepts {
@@ -142,9 +145,19 @@ struct Rejected {
     const char* message;
 };
 
+// How a dialog shows its labels: as they are, or as MarkingTranslations
+// translates them.
+enum class Labels { asTheyAre, marked };
+wxString LabelAsShown(const char* label, Labels labels);
+
 // Types into fields (each change of a count field reshapes grids) and cells.
-void TypeFields(wxWindow* dialog, const std::vector<FieldText>& texts);
-void TypeCells(wxWindow* dialog, const std::vector<CellText>& cells);
+void TypeFields(wxWindow* dialog, const std::vector<FieldText>& texts,
+                Labels labels = Labels::asTheyAre);
+void TypeCells(wxWindow* dialog, const std::vector<CellText>& cells,
+               Labels labels = Labels::asTheyAre);
+// Types every cell of each grid, as far as the grid has them.
+void TypeGrids(wxWindow* dialog, const std::vector<GridCells>& grids,
+               Labels labels = Labels::asTheyAre);
 
 // A value typed into a cell through the grid's own editor, as a user does:
 // the grid sends what an edit sends (editor hidden, then cell changed if the

@@ -86,10 +86,10 @@ protected:
         return labels;
     }
 
-    static void Type(wxWindow* dialog, const Edit& edit)
+    static void Type(wxWindow* dialog, const Edit& edit, Labels labels = Labels::asTheyAre)
     {
-        TypeFields(dialog, edit.fields);
-        TypeCells(dialog, edit.cells);
+        TypeFields(dialog, edit.fields, labels);
+        TypeCells(dialog, edit.cells, labels);
     }
 
     // The instance as its file holds it, which tells every value exactly.
@@ -339,11 +339,9 @@ TYPED_TEST_P(EditingFamily, LooksUpItsOwnTextsOnly)
         return;
     }
     const Rejected& failure = Member::doneFailures.front();
-    for (const FieldText& typed : failure.fields)
-        ControlAfter<wxTextCtrl>(this->dialog, marked(typed.label))->SetValue(typed.text);
-    for (const CellText& cell : failure.cells)
-        EditCell(ControlAfter<wxGrid>(this->dialog, marked(cell.grid)), cell.row, cell.col, cell.text);
-    wxTEST_DIALOG(this->Press(marked("Done")), ExpectMessageBox(failure.message).From(this->dialog));
+    this->Type(this->dialog, {failure.fields, failure.cells}, Labels::marked);
+    wxTEST_DIALOG(this->Press(marked("Done")),
+                  ExpectMessageBox(failure.message).From(this->dialog));
 }
 
 // As a user opens it: from the problem's menu, run modally, closed by Done.
@@ -357,6 +355,8 @@ TYPED_TEST_P(EditingFamily, TheMenuRunsItModally)
     ModalDriver<Dialog> driver([&](Dialog* running) {
         EXPECT_TRUE(running->IsShown());
         EXPECT_EQ(&menu, running->GetParent());
+        for (const ShownGrid& shown : TypeParam::shownGrids)
+            EXPECT_EQ(shown.rows, Cells(ControlAfter<wxGrid>(running, shown.label)));
         this->Type(running, TypeParam::accepted);
         running->UpdateWindowUI(wxUPDATE_UI_RECURSE);
         Click(FindButton(running, "Done"));

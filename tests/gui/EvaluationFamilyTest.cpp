@@ -582,7 +582,10 @@ struct KnapsackEvaluation {
     using Problem = velmora::KnapsackProblem;
     static constexpr const char* title = "Evaluate Knapsack Problem";
     // Five objects: weights 1 to 5, profits 10, 20, 30, 40 and 50.5, capacity 6.
-    static Problem* Instance() { return new Problem(5, {1, 2, 3, 4, 5}, {10, 20, 30, 40, 50.5}, 6); }
+    static Problem* Instance()
+    {
+        return new Problem(5, {1, 2, 3, 4, 5}, {10, 20, 30, 40, 50.5}, 6);
+    }
     static constexpr int elements = 5;
     static constexpr Schedules schedules = Schedules::selections;
     static constexpr bool openedByMenu = true;
