@@ -105,15 +105,17 @@ wxString LabelAsShown(const char* label, Labels labels)
 
 void TypeFields(wxWindow* dialog, const std::vector<FieldText>& texts, Labels labels)
 {
-    for (const FieldText& typed : texts)
-        ControlAfter<wxTextCtrl>(dialog, LabelAsShown(typed.label, labels))->SetValue(typed.text);
+    for (const FieldText& typed : texts) {
+        wxTextCtrl* field = ControlAfter<wxTextCtrl>(dialog, LabelAsShown(typed.label, labels));
+        field->SetValue(typed.text);
+    }
 }
 
 void TypeCells(wxWindow* dialog, const std::vector<CellText>& cells, Labels labels)
 {
     for (const CellText& typed : cells) {
-        EditCell(ControlAfter<wxGrid>(dialog, LabelAsShown(typed.grid, labels)), typed.row, typed.col,
-                 typed.text);
+        wxGrid* grid = ControlAfter<wxGrid>(dialog, LabelAsShown(typed.grid, labels));
+        EditCell(grid, typed.row, typed.col, typed.text);
     }
 }
 
