@@ -617,34 +617,16 @@ public:
 
 private:
     using Problem = velmora::FlowShopSchedulingProblem;
-    using Schedule = velmora::Schedule;
     static inline const EvaluationRules<Problem> rules = {
-        [](const Problem& instance) { return instance.GetNumberOfJobs(); },
-        false,
+        &Problem::GetNumberOfJobs,
+        ScheduleKind::permutation,
         "Schedule must be permutation of jobs.",
-        {
-            {"Permutative flow shop scheduling problem",
-             [](const Problem& instance, const Schedule& schedule) {
-                 return instance.EvaluatePermutative(schedule);
-             },
-             [](const Problem& instance, const Schedule& schedule, const std::string& file) {
-                 return instance.EvaluatePermutativeAndSave(schedule, file);
-             }},
-            {"Flow shop scheduling problem with blocking",
-             [](const Problem& instance, const Schedule& schedule) {
-                 return instance.EvaluateWithBlocking(schedule);
-             },
-             [](const Problem& instance, const Schedule& schedule, const std::string& file) {
-                 return instance.EvaluateWithBlockingAndSave(schedule, file);
-             }},
-            {"Flow shop scheduling problem with no wait",
-             [](const Problem& instance, const Schedule& schedule) {
-                 return instance.EvaluateNoWait(schedule);
-             },
-             [](const Problem& instance, const Schedule& schedule, const std::string& file) {
-                 return instance.EvaluateNoWaitAndSave(schedule, file);
-             }},
-        },
+        {{"Permutative flow shop scheduling problem", &Problem::EvaluatePermutative,
+          &Problem::EvaluatePermutativeAndSave},
+         {"Flow shop scheduling problem with blocking", &Problem::EvaluateWithBlocking,
+          &Problem::EvaluateWithBlockingAndSave},
+         {"Flow shop scheduling problem with no wait", &Problem::EvaluateNoWait,
+          &Problem::EvaluateNoWaitAndSave}},
     };
 };
 
