@@ -226,18 +226,18 @@ TEST_F(GridHelpers, FittingColumnsMatchesTheFrameworksAutoSize)
             grid->SetColFormatFloat(col, -1, 17);
         // Reals of growing magnitude, both signs, as the dialogs write them;
         // reals whose texts are awkward, in a float column and a plain one.
-        std::vector<double> columns[4];
+        std::vector<double> columns[5];
         for (int row = 0; row < 40; ++row) {
             columns[0].push_back((row * 7919 % 1000) / 7.0);
             columns[1].push_back(-row * 1234.5678);
             columns[2].push_back(row % 2 ? 1e9 + row : 0.5);
-            columns[3].push_back(awkward[row % awkward.size()]);
+            columns[3].push_back(row % 2 ? -7.25 : 7.25);
+            columns[4].push_back(awkward[row % awkward.size()]);
         }
-        FillColumn(grid, 0, columns[0]);
-        FillColumn(grid, 1, columns[1]);
-        FillColumn(grid, 2, columns[2]);
-        FillColumn(grid, 5, columns[3]);
-        FillColumn(grid, 9, columns[3]);
+        for (int col = 0; col < 4; ++col)
+            FillColumn(grid, col, columns[col]);
+        FillColumn(grid, 5, columns[4]);
+        FillColumn(grid, 9, columns[4]);
         // What users type: short numbers that a float column shows in full,
         // text that is no number, one value far longer than the others.
         grid->SetCellValue(3, 3, "5");
