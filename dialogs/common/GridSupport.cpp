@@ -263,34 +263,52 @@ class TextWidths {
 public:
     explicit TextWidths(wxGrid* grid) : dc(grid->GetGridWindow()) { numberWidths.fill(-1); }
 
-    int Of(const wxString& text, const wxFont& font)
+    // The font of the texts measured next.
+    void UseFont(const wxFont& font)
     {
-        UseFont(font);
+        if (font == current)
+            return;
+        current = font;
+        textWidths.clear();
+        numberWidths.fill(-1);
+    }
+
+    int Of(const wxString& text)
+    {
         const auto known = textWidths.try_emplace(Shape(text), 0);
         if (known.second)
-            known.first->second = Measure(text, font);
+            known.first->second = Measure(text);
         return known.first->second;
     }
 
     // A number cell's width, measured on `shown` the first time its shape
     // (see NumberShape) comes up.
     template <class Shown>
-    int OfNumber(int shape, const wxFont& font, Shown shown)
+    int OfNumber(int shape, Shown shown)
     {
-        UseFont(font);
         int& width = numberWidths[shape];
         if (width < 0)
-            width = Measure(shown(), font);
+            width = Measure(shown());
         return width;
     }
 
-    // As the framework measures a column label.
+    // As the framework measures a column label; the columns numbered 1 to
+    // n have labels of few shapes too.
     int OfLabel(const wxGrid* grid, int col)
     {
-        wxCoord width = 0, height = 0;
-        dc.SetFont(grid->GetLabelFont());
-        dc.GetMultiLineTextExtent(grid->GetColLabelValue(col), &width, &height);
-        return grid->GetColLabelTextOrientation() == wxVERTICAL ? height : width;
+        const wxString label = grid->GetColLabelValue(col);
+        const wxFont font = grid->GetLabelFont();
+        if (!(font == labelFont)) {
+            labelFont = font;
+            labelExtents.clear();
+        }
+        const auto known = labelExtents.try_emplace(Shape(label));
+        if (known.second) {
+            dc.SetFont(font);
+            dc.GetMultiLineTextExtent(label, &known.first->second.x, &known.first->second.y);
+        }
+        return grid->GetColLabelTextOrientation() == wxVERTICAL ? known.first->second.y
+                                                                : known.first->second.x;
     }
 
 private:
@@ -303,19 +321,10 @@ private:
         return shape;
     }
 
-    void UseFont(const wxFont& font)
-    {
-        if (font == current)
-            return;
-        current = font;
-        textWidths.clear();
-        numberWidths.fill(-1);
-    }
-
     // The text renderers' own measure of their best width.
-    int Measure(const wxString& text, const wxFont& font)
+    int Measure(const wxString& text)
     {
-        dc.SetFont(font);
+        dc.SetFont(current);
         wxCoord width = 0, height = 0;
         dc.GetMultiLineTextExtent(text, &width, &height);
         return width;
@@ -325,6 +334,8 @@ private:
     wxFont current;
     std::map<wxString, int> textWidths;
     std::array<int, 64> numberWidths;
+    wxFont labelFont;
+    std::map<wxString, wxSize> labelExtents;
 };
 
 // The shape of a number cell's text, from its value alone: the sign and the
@@ -357,18 +368,18 @@ int WidestCell(wxGrid* grid, int col, TextWidths& widths)
         const Display display(renderer.get());
         if (display.kind == Display::unknown)
             return -1;
-        const wxFont font = grid->GetCellFont(0, col);
+        widths.UseFont(grid->GetCellFont(0, col));
+        const int rows = grid->GetNumberRows();
         int widest = 0;
-        for (int row = 0; row < grid->GetNumberRows(); ++row) {
+        for (int row = 0; row < rows; ++row) {
             const NumberTable::Cell& cell = table->At(row, col);
             const int shape = cell.kind == NumberTable::Kind::number && display.numberShapeKnown
                                   ? NumberShape(cell.number)
                                   : -1;
             const int width =
                 shape >= 0
-                    ? widths.OfNumber(shape, font,
-                                      [&] { return display.Shown(NumberText(cell.number)); })
-                    : widths.Of(display.Shown(grid->GetCellValue(row, col)), font);
+                    ? widths.OfNumber(shape, [&] { return display.Shown(NumberText(cell.number)); })
+                    : widths.Of(display.Shown(grid->GetCellValue(row, col)));
             widest = std::max(widest, width);
         }
         return widest;
@@ -380,8 +391,8 @@ int WidestCell(wxGrid* grid, int col, TextWidths& widths)
         const Display display(renderer.get());
         if (display.kind == Display::unknown)
             return -1;
-        widest = std::max(widest, widths.Of(display.Shown(grid->GetCellValue(row, col)),
-                                            grid->GetCellFont(row, col)));
+        widths.UseFont(grid->GetCellFont(row, col));
+        widest = std::max(widest, widths.Of(display.Shown(grid->GetCellValue(row, col))));
     }
     return widest;
 }

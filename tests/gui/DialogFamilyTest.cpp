@@ -218,10 +218,14 @@ TEST_F(GridHelpers, FittingColumnsMatchesTheFrameworksAutoSize)
     const double inf = std::numeric_limits<double>::infinity();
     const std::vector<double> awkward = {-0.0, -1e-20, 0.095, 1e21, 1e22, -1e25, 1e300, inf, -inf,
                                          std::numeric_limits<double>::quiet_NaN(), 99.999, -5.5};
-    ProbedGrid* const framework = new ProbedGrid(frame, false, 40, 10);
-    ProbedGrid* const fitted[] = {new ProbedGrid(frame, false, 40, 10),
-                                  new ProbedGrid(frame, true, 40, 10)};
+    const int cols = 13;
+    ProbedGrid* const framework = new ProbedGrid(frame, false, 40, cols);
+    ProbedGrid* const fitted[] = {new ProbedGrid(frame, false, 40, cols),
+                                  new ProbedGrid(frame, true, 40, cols)};
     for (ProbedGrid* grid : {framework, fitted[0], fitted[1]}) {
+        // Numbered, as the square grids are; the last columns stay empty
+        // and are as wide as their numbers.
+        NumberColumns(grid);
         for (int col = 0; col < 6; ++col)
             grid->SetColFormatFloat(col, -1, 17);
         // Reals of growing magnitude, both signs, as the dialogs write them;
@@ -257,7 +261,7 @@ TEST_F(GridHelpers, FittingColumnsMatchesTheFrameworksAutoSize)
     for (ProbedGrid* grid : fitted) {
         SCOPED_TRACE(NumberTableOf(grid) ? "NumberTable" : "string table");
         FitColumns(grid);
-        for (int col = 0; col < 10; ++col) {
+        for (int col = 0; col < cols; ++col) {
             EXPECT_EQ(framework->GetColSize(col), grid->GetColSize(col)) << "column " << col;
             EXPECT_EQ(framework->GetColMinimalWidth(col), grid->GetColMinimalWidth(col))
                 << "column " << col;
