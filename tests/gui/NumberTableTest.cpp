@@ -316,7 +316,12 @@ TEST_F(TwinGrids, PastedTextsAreTakenAlike)
             ASSERT_NE(nullptr, editor);
             editor->SelectAll();
             editor->Paste();
-            Pump();
+            // GTK hands the clipboard's text over asynchronously.
+            wxStopWatch waited;
+            while (editor->GetValue() != pasted && waited.Time() < 5000) {
+                wxYield();
+                wxMilliSleep(1);
+            }
             EXPECT_EQ(pasted, Utf8(editor->GetValue()));
             grid->DisableCellEditControl();
         });
