@@ -4,27 +4,22 @@
 #include <memory>
 #include <string>
 
-#include <wx/filedlg.h>
-
 #include "BinPackingProblem.h"
 #include "CapacitatedVehicleRoutingProblem.h"
 #include "CreateDataKPDialog.h"
 #include "EditDataKPDialog.h"
 #include "EvaluateKPDialog.h"
+#include "FileDialogs.h"
 #include "FlowShopSchedulingProblem.h"
 #include "KnapsackProblem.h"
 #include "LinearAssignmentProblem.h"
 #include "MainFrame.h"
 #include "Messages.h"
+#include "Numbers.h"
 #include "QuadraticAssignmentProblem.h"
 #include "TravellingSalesmanProblem.h"
 
 namespace {
-
-const char* const instanceWildcard = "Text File (*.txt)|*.txt";
-
-// The grids of the dialogs are built for at most this many elements.
-const int maximumDataSize = 300;
 
 // The counts that the size limit applies to.
 unsigned int LargestCount(const velmora::KnapsackProblem& p) { return p.GetNumberOfObjects(); }
@@ -44,10 +39,8 @@ template <class Problem>
 void LoadInstance(wxWindow* menu, const std::string& fileName)
 {
     std::unique_ptr<Problem> loaded = std::make_unique<Problem>(fileName);
-    if (LargestCount(*loaded) > static_cast<unsigned int>(maximumDataSize)) {
-        ShowMessage(menu, wxString::Format(
-            "The maximum data size exceeded. GUI supports data up to the size %d.",
-            maximumDataSize));
+    if (LargestCount(*loaded) > maximumDataSize) {
+        ShowMessage(menu, DataSizeExceededMessage());
         return;
     }
     MainFrame::Get()->Replace(loaded.release());
@@ -131,20 +124,18 @@ void MenuDialog::OnUpdateDataButtons(wxUpdateUIEvent& event)
 
 void MenuDialog::OnLoadData(wxCommandEvent&)
 {
-    wxFileDialog dialog(this, "Open File", wxEmptyString, wxEmptyString, instanceWildcard,
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialog.ShowModal() != wxID_OK)
+    const std::optional<std::string> fileName = ChooseFileToOpen(this);
+    if (!fileName)
         return;
     try {
-        const std::string fileName = ToLibraryString(dialog.GetPath());
         switch (MainFrame::Get()->problemKind) {
-        case ProblemKind::KP: LoadInstance<velmora::KnapsackProblem>(this, fileName); break;
-        case ProblemKind::BPP: LoadInstance<velmora::BinPackingProblem>(this, fileName); break;
-        case ProblemKind::LAP: LoadInstance<velmora::LinearAssignmentProblem>(this, fileName); break;
-        case ProblemKind::QAP: LoadInstance<velmora::QuadraticAssignmentProblem>(this, fileName); break;
-        case ProblemKind::FSSP: LoadInstance<velmora::FlowShopSchedulingProblem>(this, fileName); break;
-        case ProblemKind::TSP: LoadInstance<velmora::TravellingSalesmanProblem>(this, fileName); break;
-        case ProblemKind::CVRP: LoadInstance<velmora::CapacitatedVehicleRoutingProblem>(this, fileName); break;
+        case ProblemKind::KP: LoadInstance<velmora::KnapsackProblem>(this, *fileName); break;
+        case ProblemKind::BPP: LoadInstance<velmora::BinPackingProblem>(this, *fileName); break;
+        case ProblemKind::LAP: LoadInstance<velmora::LinearAssignmentProblem>(this, *fileName); break;
+        case ProblemKind::QAP: LoadInstance<velmora::QuadraticAssignmentProblem>(this, *fileName); break;
+        case ProblemKind::FSSP: LoadInstance<velmora::FlowShopSchedulingProblem>(this, *fileName); break;
+        case ProblemKind::TSP: LoadInstance<velmora::TravellingSalesmanProblem>(this, *fileName); break;
+        case ProblemKind::CVRP: LoadInstance<velmora::CapacitatedVehicleRoutingProblem>(this, *fileName); break;
         }
     } catch (const std::exception& error) {
         ShowError(this, error);
@@ -153,15 +144,14 @@ void MenuDialog::OnLoadData(wxCommandEvent&)
 
 void MenuDialog::OnSaveData(wxCommandEvent&)
 {
-    wxFileDialog dialog(this, "Save As", wxEmptyString, wxEmptyString, instanceWildcard,
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() != wxID_OK)
+    const std::optional<std::string> fileName = ChooseFileToSave(this);
+    if (!fileName)
         return;
     const velmora::IData* data = MainFrame::Get()->CurrentData();
     if (data == nullptr)
         return;
     try {
-        data->Save(ToLibraryString(dialog.GetPath()));
+        data->Save(*fileName);
     } catch (const std::exception& error) {
         ShowError(this, error);
     }

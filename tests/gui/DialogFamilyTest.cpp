@@ -3,6 +3,7 @@
 // contents, schedules, and column fitting.
 
 #include <limits>
+#include <stdexcept>
 
 #include <wx/valnum.h>
 
@@ -28,30 +29,44 @@ TEST(Numbers, RealsShowSeventeenDigitsAfterThePoint)
 
 struct CountCase {
     const char* text;
-    bool whole;
-    unsigned int value; // as converted, what Generate and Create use
+    bool shapes;   // the whole text is a count that shapes a grid
+    long long read; // what Generate, Create and Done read; -1: too large
 };
 
 class ParsingCounts : public testing::TestWithParam<CountCase> {};
 
-TEST_P(ParsingCounts, ReportsWholeNumbersAndKeepsTheConvertedValue)
+TEST_P(ParsingCounts, ShapeOnlyWithinTheLimitAndReadTheNumberThatStartsTheText)
 {
     const CountCase& c = GetParam();
     unsigned int count = 12345;
-    EXPECT_EQ(c.whole, ParseCount(c.text, count));
-    EXPECT_EQ(c.value, count);
-    EXPECT_EQ(c.value, ReadCount(wxString(c.text)));
+    EXPECT_EQ(c.shapes, ParseCount(c.text, count));
+    EXPECT_EQ(c.shapes ? c.read : 0, count);
+    if (c.read < 0) {
+        try {
+            ReadCount(wxString(c.text));
+            ADD_FAILURE() << "no exception";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_STREQ("The maximum data size exceeded. GUI supports data up to the size 300.",
+                         error.what());
+        }
+    } else {
+        EXPECT_EQ(c.read, ReadCount(wxString(c.text)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParsingCounts,
     testing::Values(CountCase{"5", true, 5}, CountCase{"300", true, 300},
-                    CountCase{"0", true, 0}, CountCase{"", false, 0}, CountCase{"abc", false, 0},
+                    CountCase{"0", true, 0}, CountCase{" 7", true, 7}, CountCase{"+7", true, 7},
+                    CountCase{"", false, 0}, CountCase{"abc", false, 0},
                     CountCase{"5x", false, 5},
                     // The conversion wraps a minus sign around to the largest
-                    // value; neither that nor a value beyond 32 bits is a count.
-                    CountCase{"-1", false, 0}, CountCase{"4294967297", false, 0},
-                    CountCase{"4294967295", true, 4294967295u}));
+                    // value: such a text is no count at all.
+                    CountCase{"-1", false, 0}, CountCase{"-0", false, 0},
+                    // Beyond the limit, whatever the number of bits.
+                    CountCase{"301", false, -1}, CountCase{"301x", false, -1},
+                    CountCase{"4294967295", false, -1}, CountCase{"4294967297", false, -1},
+                    CountCase{"99999999999999999999999", false, -1}));
 
 TEST(Numbers, RealsReadWhatStartsTheText)
 {
@@ -144,8 +159,8 @@ TEST_F(GridHelpers, RebuildingFromACountEmptiesAndReshapes)
     wxGrid* list = Grid(0, 2);
     wxGrid* square = Grid(0, 0);
     count->ChangeValue("3");
-    RebuildFromCount(list, count, false);
-    RebuildFromCount(square, count, true);
+    RebuildRows(list, count);
+    RebuildSquare(square, count);
     EXPECT_EQ(3, list->GetNumberRows());
     EXPECT_EQ(2, list->GetNumberCols());
     EXPECT_EQ((std::vector<std::string>{"1", "2", "3"}), ColumnLabels(square));
@@ -155,15 +170,15 @@ TEST_F(GridHelpers, RebuildingFromACountEmptiesAndReshapes)
     list->SetCellValue(0, 0, "5");
 
     count->ChangeValue("2");
-    RebuildFromCount(list, count, false);
-    RebuildFromCount(square, count, true);
+    RebuildRows(list, count);
+    RebuildSquare(square, count);
     EXPECT_EQ((std::vector<std::string>{"", ""}), Column(list, 0));
     EXPECT_EQ(2, square->GetNumberCols());
 
-    for (const char* notACount : {"", "x"}) {
+    for (const char* notACount : {"", "x", "-1", "301", "4294967295"}) {
         count->ChangeValue(notACount);
-        RebuildFromCount(list, count, false);
-        RebuildFromCount(square, count, true);
+        RebuildRows(list, count);
+        RebuildSquare(square, count);
         EXPECT_EQ(0, list->GetNumberRows());
         EXPECT_EQ(2, list->GetNumberCols());
         EXPECT_EQ(0, square->GetNumberRows());
