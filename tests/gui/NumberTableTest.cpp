@@ -3,6 +3,7 @@
 // wxGridStringTable alike, and expect the same of both.
 
 #include <cfloat>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -69,16 +70,37 @@ std::vector<double> AwkwardValues()
     return values;
 }
 
+void ExpectFromDoublesTextAndItsReading(const std::vector<double>& values)
+{
+    for (double value : values) {
+        const wxString text = wxString::FromDouble(value, 17);
+        ASSERT_EQ(Utf8(text), Utf8(NumberText(value))) << std::hexfloat << value;
+        ASSERT_EQ(Bits(ReadReal(text)), Bits(NumberReadBack(value))) << std::hexfloat << value;
+    }
+}
+
 // A number cell's text is FromDouble's, and what it reads back as is what
 // ReadReal makes of that text, bit for bit, whether the value itself is
 // returned or the text read.
 TEST(NumberCells, ShowFromDoublesTextAndReadBackAsItsText)
 {
-    for (double value : AwkwardValues()) {
-        const wxString text = wxString::FromDouble(value, 17);
-        ASSERT_EQ(Utf8(text), Utf8(NumberText(value))) << std::hexfloat << value;
-        ASSERT_EQ(Bits(ReadReal(text)), Bits(NumberReadBack(value))) << std::hexfloat << value;
-    }
+    ExpectFromDoublesTextAndItsReading(AwkwardValues());
+}
+
+// The program keeps the C locale's point, but were the decimal separator a
+// comma, number cells would still show and read back what FromDouble and
+// ToDouble make of it.
+TEST(NumberCells, FollowTheSeparatorOfTheNumericLocale)
+{
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
+        GTEST_SKIP() << "no locale with a decimal comma (scripts/deps.sh makes one)";
+    std::vector<double> values = AwkwardValues();
+    values.resize(2000);
+    ExpectFromDoublesTextAndItsReading(values);
+    EXPECT_EQ("12,50000000000000000", Utf8(NumberText(12.5)));
+    EXPECT_EQ(12.5, NumberReadBack(12.5));
+    std::setlocale(LC_NUMERIC, previous.c_str());
 }
 
 // Two grids in a shown window, one over the framework's string table, one
