@@ -49,9 +49,3 @@ if(GUI_SOURCES)
       ENVIRONMENT "GSETTINGS_BACKEND=memory;ASAN_OPTIONS=detect_leaks=0")
   endforeach()
 endif()
-
-if(GUI_SOURCES)
-  # Timings of the dialogs' grids at their largest size: built, not run by CI.
-  add_executable(grid_table_bench bench/gui/GridTableBench.cpp)
-  target_link_libraries(grid_table_bench PRIVATE velmora_gui)
-endif()

@@ -4,7 +4,7 @@
 // table (the grids as they were) and over the dialogs' own NumberTable, with
 // the same grid helpers: the helpers take their direct paths only for a
 // NumberTable. Built, not run by CI; run it under Xvfb:
-//   xvfb-run -a -s "-screen 0 1280x1024x24" ./grid_table_bench [runs]
+//   GSETTINGS_BACKEND=memory xvfb-run -a -s "-screen 0 1280x1024x24" ./build/grid_table_bench [runs]
 
 #include <algorithm>
 #include <chrono>
