@@ -83,30 +83,27 @@ expect_clean_exit
 # else, and a line end after the last line.
 [ -f "$instance" ] || fail "no instance file"
 [ "$(tail -c 1 "$instance" | od -An -c | tr -d ' ')" = '\n' ] || fail "no line end at the end"
-[ "$(wc -l < "$instance")" -eq $((objects + 2)) ] || fail "not $((objects + 2)) lines: $(cat "$instance")"
+[ "$(wc -l < "$instance")" -eq $((objects + 2)) ] || fail "not $((objects + 2)) lines"
 [ "$(sed -n 1p "$instance")" = "$objects" ] || fail "count line '$(sed -n 1p "$instance")'"
 [ "$(sed -n 2p "$instance")" = 10 ] || fail "capacity line '$(sed -n 2p "$instance")'"
 LC_ALL=C awk 'NR > 2 {
-    if ($0 !~ /^[0-9][0-9.e+-]*$/ || sprintf("%.17g", $0 + 0) != $0 || $0 + 0 < 1 || $0 + 0 > 10) {
+    w = $0 + 0
+    if ($0 !~ /^[0-9][0-9.e+-]*$/ || sprintf("%.17g", w) != $0 || w < 1 || w > 10) {
       print "weight line " NR ": \"" $0 "\""; bad = 1
     }
   }
-  END { exit bad }' "$instance" >&2 || fail "weights of $(cat "$instance")"
+  END { exit bad }' "$instance" >&2 || fail "weights of $(tr '\n' '|' < "$instance")"
 
-# The solution: the order, each number followed by a space, a line end, then
-# the number of bins as a plain integer, with no line end after it.
+# The solution: the order, a permutation of the objects, each number followed
+# by a space; a line end; then the number of bins that Next Fit needs in that
+# order (a new bin only for an object heavier than the room left in the
+# current one), as a plain integer with no line end after it.
 [ -f "$solution" ] || fail "no solution file"
-[ "$(wc -l < "$solution")" -eq 1 ] || fail "not two lines: $(cat "$solution")"
 order=$(head -1 "$solution")
-bins=$(tail -1 "$solution")
 [[ "$order" =~ ^([1-9][0-9]*\ )+$ ]] || fail "schedule line '$order'"
-[ "$(tr ' ' '\n' <<< "$order" | sed '/^$/d' | sort -n | tr '\n' ' ')" = "$(seq -s ' ' "$objects") " ] \
-  || fail "'$order' is no permutation of 1 to $objects"
-[[ "$bins" =~ ^[0-9]+$ ]] || fail "value line '$bins'"
-
-# Next Fit in the written order: a new bin only for an object heavier than
-# the room left in the current one.
-expected=$(LC_ALL=C awk -v order="$order" '
+sorted=$(tr ' ' '\n' <<< "$order" | sed '/^$/d' | sort -n | tr '\n' ' ')
+[ "$sorted" = "$(seq -s ' ' "$objects") " ] || fail "'$order' is no permutation of 1 to $objects"
+bins=$(LC_ALL=C awk -v order="$order" '
   NR == 2 { capacity = $0 + 0 }
   NR > 2 { weight[NR - 2] = $0 + 0 }
   END {
@@ -118,5 +115,7 @@ expected=$(LC_ALL=C awk -v order="$order" '
     }
     print bins
   }' "$instance")
-[ "$bins" = "$expected" ] || fail "$bins bins, Next Fit needs $expected for '$order' over $(tr '\n' ' ' < "$instance")"
+weights=$(tail -n +3 "$instance" | tr '\n' ' ')
+cmp -s <(printf '%s\n%s' "$order" "$bins") "$solution" \
+  || fail "solution '$(cat "$solution")', not $bins bins for '$order' over $weights"
 echo "ok: $order-> $bins bins"
