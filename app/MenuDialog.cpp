@@ -6,8 +6,11 @@
 
 #include "BinPackingProblem.h"
 #include "CapacitatedVehicleRoutingProblem.h"
+#include "CreateDataBPPDialog.h"
 #include "CreateDataKPDialog.h"
+#include "EditDataBPPDialog.h"
 #include "EditDataKPDialog.h"
+#include "EvaluateBPPDialog.h"
 #include "EvaluateKPDialog.h"
 #include "FileDialogs.h"
 #include "FlowShopSchedulingProblem.h"
@@ -73,9 +76,11 @@ constexpr KindDialogs Dialogs()
 const KindDialogs* DialogsOf(ProblemKind kind)
 {
     static const KindDialogs kp = Dialogs<CreateDataKPDialog, EditDataKPDialog, EvaluateKPDialog>();
+    static const KindDialogs bpp =
+        Dialogs<CreateDataBPPDialog, EditDataBPPDialog, EvaluateBPPDialog>();
     switch (kind) {
     case ProblemKind::KP: return &kp;
-    case ProblemKind::BPP:
+    case ProblemKind::BPP: return &bpp;
     case ProblemKind::LAP:
     case ProblemKind::QAP:
     case ProblemKind::FSSP:
