@@ -6,8 +6,11 @@
 
 #include "BinPackingProblem.h"
 #include "CapacitatedVehicleRoutingProblem.h"
+#include "CreateDataCVRPDialog.h"
 #include "CreateDataKPDialog.h"
+#include "EditDataCVRPDialog.h"
 #include "EditDataKPDialog.h"
+#include "EvaluateCVRPDialog.h"
 #include "EvaluateKPDialog.h"
 #include "FileDialogs.h"
 #include "FlowShopSchedulingProblem.h"
@@ -73,14 +76,16 @@ constexpr KindDialogs Dialogs()
 const KindDialogs* DialogsOf(ProblemKind kind)
 {
     static const KindDialogs kp = Dialogs<CreateDataKPDialog, EditDataKPDialog, EvaluateKPDialog>();
+    static const KindDialogs cvrp =
+        Dialogs<CreateDataCVRPDialog, EditDataCVRPDialog, EvaluateCVRPDialog>();
     switch (kind) {
     case ProblemKind::KP: return &kp;
     case ProblemKind::BPP:
     case ProblemKind::LAP:
     case ProblemKind::QAP:
     case ProblemKind::FSSP:
-    case ProblemKind::TSP:
-    case ProblemKind::CVRP: return nullptr;
+    case ProblemKind::TSP: return nullptr;
+    case ProblemKind::CVRP: return &cvrp;
     }
     return nullptr;
 }

@@ -96,6 +96,7 @@ struct Member {
 
 const Member members[] = {
     {ProblemKind::KP, {"Number of objects:"}},
+    {ProblemKind::CVRP, {"Number of customers:"}},
 };
 
 std::string ClassName(const wxDialog& dialog)
