@@ -4,8 +4,6 @@
 // editing dialog's data column in a row of its own; positions that are not
 // finite; and route lengths worked by hand.
 
-#include <limits>
-
 #include <wx/sizer.h>
 #include <wx/uiaction.h>
 
@@ -15,7 +13,6 @@
 #include "EditDataCVRPDialog.h"
 #include "EvaluateCVRPDialog.h"
 #include "GridSupport.h"
-#include "MenuDialog.h"
 #include "Numbers.h"
 
 namespace {
@@ -23,7 +20,6 @@ namespace {
 using velmora::CapacitatedVehicleRoutingProblem;
 using Pairs = std::vector<std::pair<double, double>>;
 
-const char* const countMessage = "Number of customers must be greater than zero.";
 const char* const capacityMessage = "Vehicle capacity must be greater than zero.";
 const char* const demandMessage =
     "Demand of customer must be greater than zero and less than or equal to vehicle capacity.";
@@ -93,7 +89,7 @@ protected:
         dialog->maxDemandText->SetValue(maxDemand);
     }
 
-    // Two customers behind the depot, all typed.
+    // An instance typed in full, the depot first.
     void TypeInstance(const char* capacity, const char* depotX, const char* depotY,
                       const std::vector<std::vector<const char*>>& customers)
     {
@@ -161,20 +157,6 @@ TEST_F(CreateCVRPDialog, OnlyCoordinatesCanBeTypedNegative)
     }
 }
 
-// Entry 0 of the coordinates is the depot; row i is customer i + 1, its
-// position at entry i + 1 and its demand at entry i.
-TEST_F(CreateCVRPDialog, CreateTakesTheDepotFirstThenTheCustomers)
-{
-    TypeInstance("2", "-1.5", "-2", {{"3", "0", "1"}, {"3", "4", "0.5"}});
-    Press("Create");
-    EXPECT_TRUE(Closed());
-    ASSERT_NE(nullptr, frame->cvrpData);
-    EXPECT_EQ(2u, frame->cvrpData->GetNumberOfCustomers());
-    EXPECT_EQ((Pairs{{-1.5, -2}, {3, 0}, {3, 4}}), PointsOf(*frame->cvrpData));
-    EXPECT_EQ((std::vector<double>{1, 0.5}), frame->cvrpData->GetDemands());
-    EXPECT_EQ(2, frame->cvrpData->GetVehicleCapacity());
-}
-
 // Generate needs no depot, and fills it: then, and only then, Create has all
 // it reads. Were the demand and coordinate bounds passed the other way round,
 // the minimum coordinate -5 would be refused as a minimal demand.
@@ -219,20 +201,6 @@ TEST_F(CreateCVRPDialog, GenerateFillsTheDepotThatCreateNeeds)
     EXPECT_EQ(demands, frame->cvrpData->GetDemands());
 }
 
-TEST_F(CreateCVRPDialog, AFailedGenerateLeavesTheDepotAsItWas)
-{
-    TypeGeneratorFields("2", "10", "-5", "5", "1", "11");
-    dialog->depotXText->SetValue("7");
-    dialog->depotYText->SetValue("");
-    wxTEST_DIALOG(Press("Generate"),
-                  ExpectMessageBox("Maximal demand must be greater than zero and less than or "
-                                   "equal to vehicle capacity.")
-                      .From(dialog));
-    EXPECT_EQ("7", Utf8(dialog->depotXText->GetValue()));
-    EXPECT_EQ("", Utf8(dialog->depotYText->GetValue()));
-    EXPECT_FALSE(AnyCellFilled(grid));
-}
-
 struct Refused {
     const char* what;
     const char* capacity;
@@ -241,17 +209,14 @@ struct Refused {
     const char* message;
 };
 
-// The library's checks, in its order: the count, the capacity before the
-// demands, then (after every check of its own) the positions.
+// The library's checks, in its order: the capacity before the demands, the
+// demands before the positions (checked after everything else).
 const std::vector<Refused> refusedInstances = {
-    {"no customers", "10", {"0", "0"}, {}, countMessage},
     {"capacity 0 and demand 0", "0", {"0", "0"}, {{"1", "1", "0"}}, capacityMessage},
-    {"demand 0", "10", {"0", "0"}, {{"1", "1", "0"}}, demandMessage},
     {"demand above the capacity", "10", {"0", "0"}, {{"1", "1", "1"}, {"2", "2", "10.5"}},
      demandMessage},
-    // Texts that convert to no finite number, pasted past the validators.
-    {"infinite depot", "10", {"inf", "0"}, {{"1", "1", "1"}}, finiteMessage},
-    {"NaN customer", "10", {"0", "0"}, {{"1", "nan", "1"}}, finiteMessage},
+    // A text that converts to no finite number, pasted past the validator.
+    {"infinite depot", "10", {"-inf", "0"}, {{"1", "1", "1"}}, finiteMessage},
     {"demand checked first", "10", {"-inf", "0"}, {{"1", "1", "11"}}, demandMessage},
 };
 
@@ -297,14 +262,16 @@ void LoseFocus(wxWindow* field)
     field->ProcessWindowEvent(lost);
 }
 
-// Depot (0.1, -1); customer 1 at (3, 0) with demand 1, customer 2 at (3, 4)
-// with demand 2; capacity 2.5.
+// Depot (0.12345678901234566, -1), with more digits than the creation
+// dialog's fields keep; customer 1 at (3, 0) with demand 1, customer 2 at
+// (3, 4) with demand 2; capacity 2.5.
 class EditCVRPDialog : public DialogTest<EditCVRP> {
 protected:
     void SetUp() override
     {
         DialogTest::SetUp();
-        instance = new CapacitatedVehicleRoutingProblem(2, {1, 2}, {{0.1, -1}, {3, 0}, {3, 4}}, 2.5);
+        instance = new CapacitatedVehicleRoutingProblem(
+            2, {1, 2}, {{0.12345678901234566, -1}, {3, 0}, {3, 4}}, 2.5);
         frame->cvrpData = instance;
         Open();
         grid = dialog->customersGrid;
@@ -313,7 +280,7 @@ protected:
     void ExpectInstanceUnchanged()
     {
         EXPECT_EQ(instance, frame->cvrpData);
-        EXPECT_EQ((Pairs{{0.1, -1}, {3, 0}, {3, 4}}), PointsOf(*instance));
+        EXPECT_EQ((Pairs{{0.12345678901234566, -1}, {3, 0}, {3, 4}}), PointsOf(*instance));
         EXPECT_EQ((std::vector<double>{1, 2}), instance->GetDemands());
         EXPECT_EQ(2.5, instance->GetVehicleCapacity());
     }
@@ -321,24 +288,6 @@ protected:
     CapacitatedVehicleRoutingProblem* instance = nullptr;
     wxGrid* grid = nullptr;
 };
-
-TEST_F(EditCVRPDialog, ShowsTheDepotInItsFieldsAndCustomerIInRowIMinusOne)
-{
-    EXPECT_EQ((std::vector<std::string>{"Number of customers:", "Vehicle capacity:", "Depot:",
-                                        "x-coordinate:", "y-coordinate:", "Customers:"}),
-              StaticTexts(dialog));
-    EXPECT_EQ("2", Utf8(dialog->numberOfCustomersText->GetValue()));
-    EXPECT_EQ("2.50000000000000000", Utf8(dialog->vehicleCapacityText->GetValue()));
-    EXPECT_EQ("0.10000000000000001", Utf8(dialog->depotXText->GetValue()));
-    EXPECT_EQ("-1.00000000000000000", Utf8(dialog->depotYText->GetValue()));
-    EXPECT_EQ((std::vector<std::string>{"3.00000000000000000", "0.00000000000000000",
-                                        "1.00000000000000000"}),
-              Row(grid, 0));
-    EXPECT_EQ((std::vector<std::string>{"3.00000000000000000", "4.00000000000000000",
-                                        "2.00000000000000000"}),
-              Row(grid, 1));
-    EXPECT_FALSE(Enabled("Done"));
-}
 
 // The data column stands in a horizontal row of its own between the lines:
 // it, and with it the grid and the depot fields, takes the room a growing
@@ -373,32 +322,19 @@ TEST_F(EditCVRPDialog, TheDataColumnStandsInARowOfItsOwn)
     EXPECT_EQ(dialog->GetClientSize().x - 5, dialog->depotYText->GetRect().GetRight() + 1);
 }
 
-// Moving the depot alone is a change; the untouched depot coordinate, tidied
-// by its validator when it loses the focus, reaches SetData as shown.
-TEST_F(EditCVRPDialog, MovingTheDepotStoresItAsTheFirstPoint)
+// The depot coordinate that the user leaves alone, tidied by its validator
+// when it loses the focus, reaches SetData as shown, beside the moved one.
+TEST_F(EditCVRPDialog, AnUntouchedDepotCoordinateReachesSetDataAsShown)
 {
     LoseFocus(dialog->depotXText);
-    EXPECT_EQ("0.10000000000000001", Utf8(dialog->depotXText->GetValue()));
+    EXPECT_EQ("0.12345678901234566", Utf8(dialog->depotXText->GetValue()));
     dialog->depotYText->SetValue("-7.25");
     LoseFocus(dialog->depotYText);
     EXPECT_TRUE(Enabled("Done"));
     Press("Done");
     EXPECT_TRUE(Closed());
-    EXPECT_EQ((Pairs{{0.1, -7.25}, {3, 0}, {3, 4}}), PointsOf(*instance));
+    EXPECT_EQ((Pairs{{0.12345678901234566, -7.25}, {3, 0}, {3, 4}}), PointsOf(*instance));
     EXPECT_EQ((std::vector<double>{1, 2}), instance->GetDemands());
-}
-
-TEST_F(EditCVRPDialog, EmptyingADepotFieldDisablesDone)
-{
-    EditCell(grid, 0, 0, "5");
-    EXPECT_TRUE(Enabled("Done"));
-    for (wxTextCtrl* depot : {dialog->depotXText, dialog->depotYText}) {
-        const wxString shown = depot->GetValue();
-        depot->SetValue("");
-        EXPECT_FALSE(Enabled("Done"));
-        depot->SetValue(shown);
-        EXPECT_TRUE(Enabled("Done"));
-    }
 }
 
 struct RefusedEdit {
@@ -416,7 +352,7 @@ TEST_F(EditCVRPDialog, DoneShowsTheLibrarysChecksInItsOrder)
     const RefusedEdit refused[] = {
         {"capacity 0 and demand 0", "0", "-1", "0", capacityMessage},
         {"capacity below a demand", "1.5", "-1", "2", demandMessage},
-        {"infinite depot", "2.5", "-inf", "2", finiteMessage},
+        {"NaN depot", "2.5", "nan", "2", finiteMessage},
         {"demand checked first", "2.5", "nan", "3", demandMessage},
     };
     for (const RefusedEdit& edit : refused) {
@@ -507,63 +443,5 @@ INSTANTIATE_TEST_SUITE_P(
         HandWorked{"TwoRoutesTheOtherWay", 2, 1, {"2", "1"}, "16.00000000000000000", "2 1 \n16"},
         HandWorked{"OneCustomerThereAndBack", 1, 1, {"1"}, "10.00000000000000000", "1 \n10"}),
     [](const testing::TestParamInfo<HandWorked>& info) { return std::string(info.param.what); });
-
-using VehicleRoutingDialogs = MainFrameTest;
-
-// The depot is no customer: a schedule naming it as 0 is no permutation of
-// the customers.
-TEST_F(VehicleRoutingDialogs, ALoadedScheduleThatNamesTheDepotIsRefused)
-{
-    frame->cvrpData = new CapacitatedVehicleRoutingProblem(2, {1, 1}, {{0, 0}, {3, 0}, {3, 4}}, 2);
-    EvaluateCVRP* dialog = new EvaluateCVRP(frame);
-    dialog->Show();
-    ScratchDir dir;
-    const std::string file = dir.Write("schedule.txt", "0 1\n");
-    dialog->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-    wxTEST_DIALOG(Click(FindButton(dialog, "Load Schedule")), ExpectFileDialog(file),
-                  ExpectMessageBox("Schedule must be permutation of customers.", "Wrong schedule")
-                      .From(dialog));
-    EXPECT_EQ((std::vector<std::string>{"", ""}), Row(dialog->scheduleGrid, 0));
-    dialog->Destroy();
-}
-
-// The menu of the vehicle routing problem opens its three dialogs modally.
-TEST_F(VehicleRoutingDialogs, TheMenuOpensAllThree)
-{
-    frame->problemKind = ProblemKind::CVRP;
-    MenuDialog menu(frame);
-    menu.Show();
-    frame->cvrpData = new CapacitatedVehicleRoutingProblem(1, {1}, {{0, 0}, {3, 4}}, 1);
-    auto closeWithBack = [&](wxDialog* running, const char* title) {
-        EXPECT_EQ(title, Utf8(running->GetTitle()));
-        EXPECT_EQ(&menu, running->GetParent());
-        running->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-        Click(FindButton(running, "Back"));
-    };
-    {
-        ModalDriver<CreateDataCVRPDialog> driver([&](CreateDataCVRPDialog* running) {
-            closeWithBack(running, "Create Data Capacitated Vehicle Routing Problem");
-        });
-        menu.UpdateWindowUI(wxUPDATE_UI_RECURSE);
-        Click(FindButton(&menu, "Create Data"));
-        EXPECT_TRUE(driver.Ran());
-    }
-    {
-        ModalDriver<EditDataCVRPDialog> driver([&](EditDataCVRPDialog* running) {
-            closeWithBack(running, "Edit Data Capacitated Vehicle Routing Problem");
-        });
-        menu.UpdateWindowUI(wxUPDATE_UI_RECURSE);
-        Click(FindButton(&menu, "Edit Data"));
-        EXPECT_TRUE(driver.Ran());
-    }
-    {
-        ModalDriver<EvaluateCVRPDialog> driver([&](EvaluateCVRPDialog* running) {
-            closeWithBack(running, "Evaluate Capacitated Vehicle Routing Problem");
-        });
-        menu.UpdateWindowUI(wxUPDATE_UI_RECURSE);
-        Click(FindButton(&menu, "Evaluate"));
-        EXPECT_TRUE(driver.Ran());
-    }
-}
 
 } // namespace

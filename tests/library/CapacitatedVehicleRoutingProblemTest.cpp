@@ -98,7 +98,8 @@ TEST(CapacitatedVehicleRoutingProblem, SetDataRefusesPositionsThatAreNotFinite)
     });
     ExpectSame(p, Sample());
     ExpectFailures<std::invalid_argument>({
-        {"data constructor", [] { CapacitatedVehicleRoutingProblem(1, {1}, {{0, 0}, {kNaN, 1}}, 1); }, kFinite},
+        {"data constructor",
+         [] { CapacitatedVehicleRoutingProblem(1, {1}, {{0, 0}, {kNaN, 1}}, 1); }, kFinite},
     });
 }
 
@@ -122,7 +123,9 @@ TEST(CapacitatedVehicleRoutingProblem, GenerateRefusesCoordinateBoundsThatAreNot
     CapacitatedVehicleRoutingProblem p = Sample();
     auto generate = [&](unsigned int n, double capacity, double maxDemand, double minCoordinate,
                         double maxCoordinate) {
-        return [=, &p] { p.Generate(n, capacity, 1, maxDemand, minCoordinate, maxCoordinate, false); };
+        return [=, &p] {
+            p.Generate(n, capacity, 1, maxDemand, minCoordinate, maxCoordinate, false);
+        };
     };
     ExpectFailures<std::invalid_argument>({
         {"infinite minimum", generate(2, 10, 2, kInf, 0), kFinite},
@@ -132,7 +135,8 @@ TEST(CapacitatedVehicleRoutingProblem, GenerateRefusesCoordinateBoundsThatAreNot
         {"count checked first", generate(0, 10, 2, kInf, kInf), kCount},
         {"capacity checked first", generate(2, 0, 2, kNaN, 0), kCapacity},
         {"demand bounds checked first", generate(2, 10, 11, kInf, 0), kMaxDemand},
-        {"generating constructor", [] { CapacitatedVehicleRoutingProblem(1, 1, 1, 1, 0, kInf, false); }, kFinite},
+        {"generating constructor",
+         [] { CapacitatedVehicleRoutingProblem(1, 1, 1, 1, 0, kInf, false); }, kFinite},
     });
     ExpectSame(p, Sample());
 
