@@ -7,10 +7,13 @@
 #include "BinPackingProblem.h"
 #include "CapacitatedVehicleRoutingProblem.h"
 #include "CreateDataBPPDialog.h"
+#include "CreateDataCVRPDialog.h"
 #include "CreateDataKPDialog.h"
 #include "EditDataBPPDialog.h"
+#include "EditDataCVRPDialog.h"
 #include "EditDataKPDialog.h"
 #include "EvaluateBPPDialog.h"
+#include "EvaluateCVRPDialog.h"
 #include "EvaluateKPDialog.h"
 #include "FileDialogs.h"
 #include "FlowShopSchedulingProblem.h"
@@ -78,14 +81,16 @@ const KindDialogs* DialogsOf(ProblemKind kind)
     static const KindDialogs kp = Dialogs<CreateDataKPDialog, EditDataKPDialog, EvaluateKPDialog>();
     static const KindDialogs bpp =
         Dialogs<CreateDataBPPDialog, EditDataBPPDialog, EvaluateBPPDialog>();
+    static const KindDialogs cvrp =
+        Dialogs<CreateDataCVRPDialog, EditDataCVRPDialog, EvaluateCVRPDialog>();
     switch (kind) {
     case ProblemKind::KP: return &kp;
     case ProblemKind::BPP: return &bpp;
     case ProblemKind::LAP:
     case ProblemKind::QAP:
     case ProblemKind::FSSP:
-    case ProblemKind::TSP:
-    case ProblemKind::CVRP: return nullptr;
+    case ProblemKind::TSP: return nullptr;
+    case ProblemKind::CVRP: return &cvrp;
     }
     return nullptr;
 }

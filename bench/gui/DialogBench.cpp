@@ -97,6 +97,7 @@ struct Member {
 const Member members[] = {
     {ProblemKind::KP, {"Number of objects:"}},
     {ProblemKind::BPP, {"Number of objects:"}},
+    {ProblemKind::CVRP, {"Number of customers:"}},
 };
 
 std::string ClassName(const wxDialog& dialog)
