@@ -6,10 +6,16 @@
 
 #include "BinPackingProblem.h"
 #include "CapacitatedVehicleRoutingProblem.h"
+#include "CreateDataBPPDialog.h"
+#include "CreateDataCVRPDialog.h"
 #include "CreateDataKPDialog.h"
 #include "CreateDataLAPDialog.h"
+#include "EditDataBPPDialog.h"
+#include "EditDataCVRPDialog.h"
 #include "EditDataKPDialog.h"
 #include "EditDataLAPDialog.h"
+#include "EvaluateBPPDialog.h"
+#include "EvaluateCVRPDialog.h"
 #include "EvaluateKPDialog.h"
 #include "EvaluateLAPDialog.h"
 #include "FileDialogs.h"
@@ -76,15 +82,20 @@ constexpr KindDialogs Dialogs()
 const KindDialogs* DialogsOf(ProblemKind kind)
 {
     static const KindDialogs kp = Dialogs<CreateDataKPDialog, EditDataKPDialog, EvaluateKPDialog>();
-    static const KindDialogs lap = Dialogs<CreateDataLAPDialog, EditDataLAPDialog, EvaluateLAPDialog>();
+    static const KindDialogs bpp =
+        Dialogs<CreateDataBPPDialog, EditDataBPPDialog, EvaluateBPPDialog>();
+    static const KindDialogs lap =
+        Dialogs<CreateDataLAPDialog, EditDataLAPDialog, EvaluateLAPDialog>();
+    static const KindDialogs cvrp =
+        Dialogs<CreateDataCVRPDialog, EditDataCVRPDialog, EvaluateCVRPDialog>();
     switch (kind) {
     case ProblemKind::KP: return &kp;
+    case ProblemKind::BPP: return &bpp;
     case ProblemKind::LAP: return &lap;
-    case ProblemKind::BPP:
     case ProblemKind::QAP:
     case ProblemKind::FSSP:
-    case ProblemKind::TSP:
-    case ProblemKind::CVRP: return nullptr;
+    case ProblemKind::TSP: return nullptr;
+    case ProblemKind::CVRP: return &cvrp;
     }
     return nullptr;
 }

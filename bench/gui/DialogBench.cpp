@@ -96,7 +96,9 @@ struct Member {
 
 const Member members[] = {
     {ProblemKind::KP, {"Number of objects:"}},
+    {ProblemKind::BPP, {"Number of objects:"}},
     {ProblemKind::LAP, {"Number of objects:"}},
+    {ProblemKind::CVRP, {"Number of customers:"}},
 };
 
 std::string ClassName(const wxDialog& dialog)
