@@ -6,8 +6,11 @@
 
 #include "BinPackingProblem.h"
 #include "CapacitatedVehicleRoutingProblem.h"
+#include "CreateDataFSSPDialog.h"
 #include "CreateDataKPDialog.h"
+#include "EditDataFSSPDialog.h"
 #include "EditDataKPDialog.h"
+#include "EvaluateFSSPDialog.h"
 #include "EvaluateKPDialog.h"
 #include "FileDialogs.h"
 #include "FlowShopSchedulingProblem.h"
@@ -73,12 +76,14 @@ constexpr KindDialogs Dialogs()
 const KindDialogs* DialogsOf(ProblemKind kind)
 {
     static const KindDialogs kp = Dialogs<CreateDataKPDialog, EditDataKPDialog, EvaluateKPDialog>();
+    static const KindDialogs fssp =
+        Dialogs<CreateDataFSSPDialog, EditDataFSSPDialog, EvaluateFSSPDialog>();
     switch (kind) {
     case ProblemKind::KP: return &kp;
+    case ProblemKind::FSSP: return &fssp;
     case ProblemKind::BPP:
     case ProblemKind::LAP:
     case ProblemKind::QAP:
-    case ProblemKind::FSSP:
     case ProblemKind::TSP:
     case ProblemKind::CVRP: return nullptr;
     }
