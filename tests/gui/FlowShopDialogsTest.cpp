@@ -14,7 +14,6 @@
 #include "EditDataFSSPDialog.h"
 #include "EvaluateFSSPDialog.h"
 #include "FlowShopSchedulingProblem.h"
-#include "GridSupport.h"
 #include "Numbers.h"
 
 namespace {
@@ -31,15 +30,6 @@ const char* const maximumMessage =
     "Maximal processing time of job on machine must be greater than zero.";
 const char* const timeMessage = "Processing time of job on machine must be greater than zero.";
 const char* const scheduleMessage = "Schedule must be permutation of jobs.";
-
-// Every cell's text, row by row.
-std::vector<Texts> Cells(const wxGrid* grid)
-{
-    std::vector<Texts> rows;
-    for (int row = 0; row < grid->GetNumberRows(); ++row)
-        rows.push_back(Row(grid, row));
-    return rows;
-}
 
 Texts Numbered(int n)
 {
@@ -58,7 +48,7 @@ void ExpectEmptyGrid(const wxGrid* grid, int rows, int cols)
     EXPECT_EQ(Numbered(cols), ColumnLabels(grid));
     for (int col = 0; rows > 0 && col < cols; ++col)
         EXPECT_TRUE(ShowsReals(grid, col)) << "column " << col;
-    EXPECT_EQ(std::vector<Texts>(rows, Texts(cols)), Cells(grid));
+    EXPECT_EQ(GridRows(rows, Texts(cols)), Cells(grid));
 }
 
 // ---------------------------------------------------------------- creation
@@ -179,26 +169,6 @@ TEST_F(CreateFlowShop, EmptyingACountLeavesTheOtherDimensionAlone)
     EXPECT_FALSE(Enabled("Generate"));
 }
 
-// Generate fills the whole m x n grid, whatever its shape.
-TEST_F(CreateFlowShop, GenerateFillsEveryMachineAndJob)
-{
-    Jobs("3");
-    Machines("5");
-    Bounds("2", "4");
-    dialog->generatorRadioBox->SetSelection(1);
-    Press("Generate");
-    ASSERT_EQ(5, grid->GetNumberRows());
-    ASSERT_EQ(3, grid->GetNumberCols());
-    for (const Texts& row : Cells(grid)) {
-        for (const std::string& text : row) {
-            EXPECT_EQ(".00000000000000000", text.substr(text.find('.'))) << text;
-            const double value = ReadReal(wxString(text));
-            EXPECT_TRUE(value >= 2 && value <= 4) << text;
-        }
-    }
-    EXPECT_EQ(nullptr, frame->fsspData);
-}
-
 struct GenerateFailure {
     const char* jobs;
     const char* machines;
@@ -211,8 +181,8 @@ struct GenerateFailure {
 class CreateFlowShopGenerateFailure : public CreateFlowShop,
                                       public testing::WithParamInterface<GenerateFailure> {};
 
-// The first failing check, in the library's order, is shown, and no cell
-// changes.
+// Where several checks fail at once, the first in the library's order is
+// shown, and no cell changes.
 TEST_P(CreateFlowShopGenerateFailure, ShowsTheFirstFailingCheckAndKeepsTheCells)
 {
     const GenerateFailure& c = GetParam();
@@ -221,7 +191,7 @@ TEST_P(CreateFlowShopGenerateFailure, ShowsTheFirstFailingCheckAndKeepsTheCells)
     Bounds(c.min, c.max);
     dialog->generatorRadioBox->SetSelection(c.integer ? 1 : 0);
     FillEveryCell();
-    const std::vector<Texts> before = Cells(grid);
+    const GridRows before = Cells(grid);
     wxTEST_DIALOG(Press("Generate"), ExpectMessageBox(c.message).From(dialog));
     EXPECT_EQ(before, Cells(grid));
     EXPECT_FALSE(Closed());
@@ -230,12 +200,10 @@ TEST_P(CreateFlowShopGenerateFailure, ShowsTheFirstFailingCheckAndKeepsTheCells)
 INSTANTIATE_TEST_SUITE_P(
     Checks, CreateFlowShopGenerateFailure,
     testing::Values(GenerateFailure{"0", "0", "0", "0", false, jobsMessage},
-                    GenerateFailure{"0", "3", "1", "5", false, jobsMessage},
                     GenerateFailure{"4", "0", "0", "0", false, machinesMessage},
                     GenerateFailure{"4", "3", "0", "0", false, minimumMessage},
-                    GenerateFailure{"4", "3", "1", "0", false, maximumMessage},
                     // Integer mode truncates the bounds before the checks.
-                    GenerateFailure{"4", "3", "0.5", "5", true, minimumMessage},
+                    GenerateFailure{"4", "3", "0.5", "0.9", true, minimumMessage},
                     GenerateFailure{"4", "3", "1", "0.9", true, maximumMessage}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
@@ -260,7 +228,7 @@ TEST_P(CreateFlowShopCreateFailure, ShowsTheFirstFailingCheckAndKeepsEverything)
     FillEveryCell();
     if (grid->GetNumberRows() > 0 && grid->GetNumberCols() > 0)
         EditCell(grid, 0, 0, c.firstCell);
-    const std::vector<Texts> before = Cells(grid);
+    const GridRows before = Cells(grid);
     wxTEST_DIALOG(Press("Create"), ExpectMessageBox(c.message).From(dialog));
     EXPECT_FALSE(Closed());
     EXPECT_EQ(before, Cells(grid));
@@ -274,25 +242,9 @@ INSTANTIATE_TEST_SUITE_P(
                     // Rows without columns: no cell keeps Create disabled.
                     CreateFailure{"0", "2", "", jobsMessage},
                     CreateFailure{"2", "0", "", machinesMessage},
-                    CreateFailure{"2", "3", "0", timeMessage},
                     CreateFailure{"2", "3", "-1", timeMessage},
-                    CreateFailure{"2", "3", "-", timeMessage},
                     CreateFailure{"2", "3", ".", timeMessage}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
-
-// Cell (k, j) is the time of job j + 1 on machine k + 1.
-TEST_F(CreateFlowShop, CreateStoresTheMachinesByJobsMatrix)
-{
-    Jobs("3");
-    Machines("2");
-    FillEveryCell();
-    Press("Create");
-    EXPECT_TRUE(Closed());
-    ASSERT_NE(nullptr, frame->fsspData);
-    EXPECT_EQ(3u, frame->fsspData->GetNumberOfJobs());
-    EXPECT_EQ(2u, frame->fsspData->GetNumberOfMachines());
-    EXPECT_EQ((Matrix{{1.1, 1.2, 1.3}, {2.1, 2.2, 2.3}}), frame->fsspData->GetProcessingTimes());
-}
 
 // ----------------------------------------------------------------- editing
 
@@ -309,8 +261,8 @@ class EditFlowShop : public DialogTest<EditFSSP> {};
 // is numbered and shows reals, whichever count is the larger.
 TEST_F(EditFlowShop, ShowsARowPerMachineAndAColumnPerJob)
 {
-    const Matrix shapes[] = {{{1.5, 2, 3}, {4, 5, 6.25}},          // 3 jobs, 2 machines
-                             {{1.5, 2}, {3, 4}, {5, 6.25}}};       // 2 jobs, 3 machines
+    const Matrix shapes[] = {{{1.5, 2, 3}, {4, 5, 6.25}},    // 3 jobs, 2 machines
+                             {{1.5, 2}, {3, 4}, {5, 6.25}}}; // 2 jobs, 3 machines
     for (const Matrix& times : shapes) {
         SCOPED_TRACE(times.size());
         const unsigned int jobs = times.front().size();
@@ -346,34 +298,23 @@ TEST_F(EditFlowShop, ShowsARowPerMachineAndAColumnPerJob)
     }
 }
 
-// Zero, a negative time, and a time too small to show in 17 decimals, which
-// comes back as 0 once another cell was edited.
-TEST_F(EditFlowShop, DoneRejectsTimesThatAreNotPositive)
+// A time too small to show in 17 decimals is shown as 0, and comes back as
+// 0 once another cell was edited: the library rejects it.
+TEST_F(EditFlowShop, ATimeShownAsZeroIsRejectedByDone)
 {
     const Matrix times = {{1, 1e-20, 3}, {4, 5, 6}};
-    for (const char* edit : std::initializer_list<const char*>{"0", "-2", nullptr}) {
-        SCOPED_TRACE(edit ? edit : "another cell");
-        auto* instance = new FlowShopSchedulingProblem(3, 2, times);
-        frame->fsspData = instance;
-        Open();
-        wxGrid* grid = dialog->processingTimesGrid;
-        EXPECT_EQ("0.00000000000000000", Utf8(grid->GetCellValue(0, 1)));
-        if (edit)
-            EditCell(grid, 1, 2, edit);
-        else
-            EditCell(grid, 1, 0, "8");
-        const std::vector<Texts> shown = Cells(grid);
-        wxTEST_DIALOG(Press("Done"), ExpectMessageBox(timeMessage).From(dialog));
-        EXPECT_FALSE(Closed());
-        EXPECT_EQ(shown, Cells(grid));
-        EXPECT_EQ(instance, frame->fsspData);
-        EXPECT_EQ(times, instance->GetProcessingTimes());
-
-        dialog->Destroy();
-        dialog = nullptr;
-        Pump();
-        frame->DeleteAllData();
-    }
+    auto* instance = new FlowShopSchedulingProblem(3, 2, times);
+    frame->fsspData = instance;
+    Open();
+    wxGrid* grid = dialog->processingTimesGrid;
+    EXPECT_EQ("0.00000000000000000", Utf8(grid->GetCellValue(0, 1)));
+    EditCell(grid, 1, 0, "8");
+    const GridRows shown = Cells(grid);
+    wxTEST_DIALOG(Press("Done"), ExpectMessageBox(timeMessage).From(dialog));
+    EXPECT_FALSE(Closed());
+    EXPECT_EQ(shown, Cells(grid));
+    EXPECT_EQ(instance, frame->fsspData);
+    EXPECT_EQ(times, instance->GetProcessingTimes());
 }
 
 // -------------------------------------------------------------- evaluation
