@@ -6,10 +6,13 @@
 
 #include "BinPackingProblem.h"
 #include "CapacitatedVehicleRoutingProblem.h"
+#include "CreateDataBPPDialog.h"
 #include "CreateDataFSSPDialog.h"
 #include "CreateDataKPDialog.h"
+#include "EditDataBPPDialog.h"
 #include "EditDataFSSPDialog.h"
 #include "EditDataKPDialog.h"
+#include "EvaluateBPPDialog.h"
 #include "EvaluateFSSPDialog.h"
 #include "EvaluateKPDialog.h"
 #include "FileDialogs.h"
@@ -76,12 +79,14 @@ constexpr KindDialogs Dialogs()
 const KindDialogs* DialogsOf(ProblemKind kind)
 {
     static const KindDialogs kp = Dialogs<CreateDataKPDialog, EditDataKPDialog, EvaluateKPDialog>();
+    static const KindDialogs bpp =
+        Dialogs<CreateDataBPPDialog, EditDataBPPDialog, EvaluateBPPDialog>();
     static const KindDialogs fssp =
         Dialogs<CreateDataFSSPDialog, EditDataFSSPDialog, EvaluateFSSPDialog>();
     switch (kind) {
     case ProblemKind::KP: return &kp;
+    case ProblemKind::BPP: return &bpp;
     case ProblemKind::FSSP: return &fssp;
-    case ProblemKind::BPP:
     case ProblemKind::LAP:
     case ProblemKind::QAP:
     case ProblemKind::TSP:

@@ -96,6 +96,7 @@ struct Member {
 
 const Member members[] = {
     {ProblemKind::KP, {"Number of objects:"}},
+    {ProblemKind::BPP, {"Number of objects:"}},
     {ProblemKind::FSSP, {"Number of jobs:", "Number of machines:"}},
 };
 

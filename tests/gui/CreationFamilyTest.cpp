@@ -13,6 +13,8 @@
 
 #include <wx/radiobox.h>
 
+#include "BinPackingProblem.h"
+#include "CreateDataBPPDialog.h"
 #include "CreateDataFSSPDialog.h"
 #include "CreateDataKPDialog.h"
 #include "DialogTestSupport.h"
@@ -637,6 +639,73 @@ struct KnapsackCreation {
         {{}, {{"Objects:", 0, 1, "0"}}, "Profit of object must be greater than zero."}};
 };
 
+const char* const binWeightMessage =
+    "Weight of object must be greater than zero and less than or equal to bin capacity.";
+
+struct BinPackingCreation {
+    static constexpr const char* name = "BinPacking";
+    using Dialog = CreateDataBPPDialog;
+    using Problem = velmora::BinPackingProblem;
+    static constexpr const char* title = "Create Data Bin Packing Problem";
+    static inline const std::vector<const char*> texts = {
+        "Number of objects:", "Bin capacity:", "Objects:", "Min weight:", "Max weight:"};
+    static inline const std::vector<FieldRow> topRows = {
+        {"Number of objects:", Accepts::count, 110}, {"Bin capacity:", Accepts::nonNegative, 110}};
+    static inline const std::vector<FieldRow> dataRows = {};
+    static inline const std::vector<FieldRow> bounds = {{"Min weight:", Accepts::nonNegative},
+                                                        {"Max weight:", Accepts::nonNegative}};
+    static inline const std::vector<GridShape> grids = {
+        {"Objects:", "Number of objects:", nullptr, {"Weight"}}};
+
+    // Truncated in integer mode to capacity 10 and bounds 1 and 9.
+    static inline const std::vector<FieldText> generateInput = {{"Number of objects:", "4"},
+                                                                {"Bin capacity:", "10.5"},
+                                                                {"Min weight:", "1"},
+                                                                {"Max weight:", "9.5"}};
+    static inline const std::vector<DrawnCells> drawnCells = {{"Objects:", 0, 1, 9.5}};
+    static inline const std::vector<DrawnField> drawnFields = {};
+    static inline const std::vector<GenerateFailure> generateFailures = {
+        {{{"Number of objects:", "0"}}, "Number of objects must be greater than zero."},
+        {{{"Bin capacity:", "0"}}, "Bin capacity must be greater than zero."},
+        // Truncated to 0 in integer mode.
+        {{{"Bin capacity:", "0.5"}, {"Min weight:", "0.1"}, {"Max weight:", "0.5"}},
+         "Bin capacity must be greater than zero.",
+         true},
+        {{{"Min weight:", "0"}},
+         "Minimal weight of object must be greater than zero and less than or equal to bin "
+         "capacity."},
+        {{{"Min weight:", "10.6"}},
+         "Minimal weight of object must be greater than zero and less than or equal to bin "
+         "capacity."},
+        {{{"Max weight:", "0"}},
+         "Maximal weight of object must be greater than zero and less than or equal to bin "
+         "capacity."},
+        {{{"Max weight:", "12"}},
+         "Maximal weight of object must be greater than zero and less than or equal to bin "
+         "capacity."}};
+
+    static inline const std::vector<FieldText> instanceFields = {{"Number of objects:", "3"},
+                                                                 {"Bin capacity:", "10"}};
+    static inline const std::vector<GridCells> instanceCells = {
+        {"Objects:", {{"6"}, {"10"}, {"0.25"}}}};
+    static void ExpectCreated(const Problem& instance)
+    {
+        EXPECT_EQ(3u, instance.GetNumberOfObjects());
+        EXPECT_EQ(10, instance.GetBinCapacity());
+        EXPECT_EQ((std::vector<double>{6, 10, 0.25}), instance.GetWeights());
+    }
+    static inline const std::vector<Rejected> createFailures = {
+        {{{"Number of objects:", "0"}}, {}, "Number of objects must be greater than zero."},
+        // The capacity is checked before the weights.
+        {{{"Bin capacity:", "0"}},
+         {{"Objects:", 0, 0, "0"}},
+         "Bin capacity must be greater than zero."},
+        {{}, {{"Objects:", 0, 0, "0"}}, binWeightMessage},
+        {{}, {{"Objects:", 1, 0, "10.5"}}, binWeightMessage},
+        // A lone minus sign reads as 0.
+        {{}, {{"Objects:", 2, 0, "-"}}, binWeightMessage}};
+};
+
 constexpr const char* processingTimeMessage =
     "Processing time of job on machine must be greater than zero.";
 
@@ -698,7 +767,8 @@ struct FlowShopCreation {
         {{}, {{"Processing times:", 0, 1, "-"}}, processingTimeMessage}};
 };
 
-using CreationMembers = testing::Types<KnapsackCreation, FlowShopCreation>;
+using CreationMembers =
+    testing::Types<KnapsackCreation, BinPackingCreation, FlowShopCreation>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Members, CreationFamily, CreationMembers, MemberName);
 
 } // namespace

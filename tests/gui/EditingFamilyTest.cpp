@@ -9,7 +9,9 @@
 
 #include <string>
 
+#include "BinPackingProblem.h"
 #include "DialogTestSupport.h"
+#include "EditDataBPPDialog.h"
 #include "EditDataFSSPDialog.h"
 #include "EditDataKPDialog.h"
 #include "FlowShopSchedulingProblem.h"
@@ -429,6 +431,47 @@ struct KnapsackEditing {
          "Profit of object must be greater than zero."}};
 };
 
+const char* const editedBinWeightMessage =
+    "Weight of object must be greater than zero and less than or equal to bin capacity.";
+
+struct BinPackingEditing {
+    static constexpr const char* name = "BinPacking";
+    using Dialog = EditDataBPPDialog;
+    using Problem = velmora::BinPackingProblem;
+    static constexpr const char* title = "Edit Data Bin Packing Problem";
+    static inline const std::vector<const char*> texts = {"Number of objects:", "Bin capacity:",
+                                                          "Objects:"};
+    static inline const std::vector<FieldRow> topRows = {
+        {"Number of objects:", Accepts::shownCount, 110},
+        {"Bin capacity:", Accepts::nonNegative, 110}};
+    static inline const std::vector<FieldRow> dataRows = {};
+
+    static Problem* Instance() { return new Problem(3, {6, 5, 4.25}, 12.5); }
+    static inline const std::vector<FieldText> shownFields = {
+        {"Number of objects:", "3"}, {"Bin capacity:", "12.50000000000000000"}};
+    static inline const std::vector<ShownGrid> shownGrids = {
+        {"Objects:",
+         {"Weight"},
+         {{"6.00000000000000000"}, {"5.00000000000000000"}, {"4.25000000000000000"}}}};
+
+    // A capacity equal to the largest weight is accepted.
+    static inline const Edit accepted = {{{"Bin capacity:", "6"}}, {{"Objects:", 2, 0, "0.5"}}};
+    static void ExpectEdited(const Problem& instance)
+    {
+        EXPECT_EQ(3u, instance.GetNumberOfObjects());
+        EXPECT_EQ((std::vector<double>{6, 5, 0.5}), instance.GetWeights());
+        EXPECT_EQ(6, instance.GetBinCapacity());
+    }
+    static inline const std::vector<Rejected> doneFailures = {
+        // The capacity is checked first.
+        {{{"Bin capacity:", "0"}},
+         {{"Objects:", 0, 0, "0"}},
+         "Bin capacity must be greater than zero."},
+        {{{"Bin capacity:", "5.9"}}, {}, editedBinWeightMessage},
+        {{{"Bin capacity:", "12.5"}}, {{"Objects:", 1, 0, "-1"}}, editedBinWeightMessage},
+        {{{"Bin capacity:", "12.5"}}, {{"Objects:", 1, 0, "12.6"}}, editedBinWeightMessage}};
+};
+
 constexpr const char* processingTimeMessage =
     "Processing time of job on machine must be greater than zero.";
 
@@ -469,7 +512,8 @@ struct FlowShopEditing {
         {{}, {{"Processing times:", 1, 1, "-4"}}, processingTimeMessage}};
 };
 
-using EditingMembers = testing::Types<KnapsackEditing, FlowShopEditing>;
+using EditingMembers =
+    testing::Types<KnapsackEditing, BinPackingEditing, FlowShopEditing>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Members, EditingFamily, EditingMembers, MemberName);
 
 } // namespace

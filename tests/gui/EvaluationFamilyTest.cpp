@@ -15,7 +15,9 @@
 #include <wx/choice.h>
 #include <wx/spinctrl.h>
 
+#include "BinPackingProblem.h"
 #include "DialogTestSupport.h"
+#include "EvaluateBPPDialog.h"
 #include "EvaluateFSSPDialog.h"
 #include "EvaluateKPDialog.h"
 #include "FlowShopSchedulingProblem.h"
@@ -631,7 +633,33 @@ struct FlowShopEvaluation {
         {{"x", "2", "3"}, jobsMessage}};
 };
 
-using EvaluationMembers = testing::Types<KnapsackEvaluation, FlowShopEvaluation>;
+constexpr const char* objectsMessage = "Schedule must be permutation of objects.";
+
+struct BinPackingEvaluation {
+    static constexpr const char* name = "BinPacking";
+    using Dialog = EvaluateBPPDialog;
+    using Problem = velmora::BinPackingProblem;
+    static constexpr const char* title = "Evaluate Bin Packing Problem";
+    // Weights 6, 5 and 5, capacity 10.
+    static Problem* Instance() { return new Problem(3, {6, 5, 5}, 10); }
+    static constexpr int elements = 3;
+    static constexpr Schedules schedules = Schedules::permutations;
+    static constexpr bool openedByMenu = true;
+    // Next Fit: 6 alone, as 5 does not fit beside it; 5 and 5 fill the next.
+    static inline const std::vector<Objective> objectives = {
+        {"Bin packing problem", {"1", "2", "3"}, "2.00000000000000000", "1 2 3 \n2"}};
+    static constexpr const char* wrongScheduleMessage = objectsMessage;
+    // An object short, one too many, an object twice, object 0.
+    static inline const std::vector<const char*> wrongSchedules = {"1 2\n", "1 2 3 1\n",
+                                                                   "1 2 2\n", "0 1 2\n"};
+    static inline const std::vector<RejectedCells> evaluateFailures = {
+        {{"1", "1", "3"}, objectsMessage},
+        // A letter is skipped, leaving the schedule an object short.
+        {{"x", "2", "3"}, objectsMessage}};
+};
+
+using EvaluationMembers =
+    testing::Types<KnapsackEvaluation, BinPackingEvaluation, FlowShopEvaluation>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Members, EvaluationFamily, EvaluationMembers, MemberName);
 
 } // namespace
