@@ -8,12 +8,15 @@
 #include "CapacitatedVehicleRoutingProblem.h"
 #include "CreateDataBPPDialog.h"
 #include "CreateDataCVRPDialog.h"
+#include "CreateDataFSSPDialog.h"
 #include "CreateDataKPDialog.h"
 #include "EditDataBPPDialog.h"
 #include "EditDataCVRPDialog.h"
+#include "EditDataFSSPDialog.h"
 #include "EditDataKPDialog.h"
 #include "EvaluateBPPDialog.h"
 #include "EvaluateCVRPDialog.h"
+#include "EvaluateFSSPDialog.h"
 #include "EvaluateKPDialog.h"
 #include "FileDialogs.h"
 #include "FlowShopSchedulingProblem.h"
@@ -83,12 +86,14 @@ const KindDialogs* DialogsOf(ProblemKind kind)
         Dialogs<CreateDataBPPDialog, EditDataBPPDialog, EvaluateBPPDialog>();
     static const KindDialogs cvrp =
         Dialogs<CreateDataCVRPDialog, EditDataCVRPDialog, EvaluateCVRPDialog>();
+    static const KindDialogs fssp =
+        Dialogs<CreateDataFSSPDialog, EditDataFSSPDialog, EvaluateFSSPDialog>();
     switch (kind) {
     case ProblemKind::KP: return &kp;
     case ProblemKind::BPP: return &bpp;
     case ProblemKind::LAP:
-    case ProblemKind::QAP:
-    case ProblemKind::FSSP:
+    case ProblemKind::QAP: return nullptr;
+    case ProblemKind::FSSP: return &fssp;
     case ProblemKind::TSP: return nullptr;
     case ProblemKind::CVRP: return &cvrp;
     }
