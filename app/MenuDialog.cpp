@@ -8,14 +8,17 @@
 #include "CapacitatedVehicleRoutingProblem.h"
 #include "CreateDataBPPDialog.h"
 #include "CreateDataCVRPDialog.h"
+#include "CreateDataFSSPDialog.h"
 #include "CreateDataKPDialog.h"
 #include "CreateDataLAPDialog.h"
 #include "EditDataBPPDialog.h"
 #include "EditDataCVRPDialog.h"
+#include "EditDataFSSPDialog.h"
 #include "EditDataKPDialog.h"
 #include "EditDataLAPDialog.h"
 #include "EvaluateBPPDialog.h"
 #include "EvaluateCVRPDialog.h"
+#include "EvaluateFSSPDialog.h"
 #include "EvaluateKPDialog.h"
 #include "EvaluateLAPDialog.h"
 #include "FileDialogs.h"
@@ -88,12 +91,14 @@ const KindDialogs* DialogsOf(ProblemKind kind)
         Dialogs<CreateDataLAPDialog, EditDataLAPDialog, EvaluateLAPDialog>();
     static const KindDialogs cvrp =
         Dialogs<CreateDataCVRPDialog, EditDataCVRPDialog, EvaluateCVRPDialog>();
+    static const KindDialogs fssp =
+        Dialogs<CreateDataFSSPDialog, EditDataFSSPDialog, EvaluateFSSPDialog>();
     switch (kind) {
     case ProblemKind::KP: return &kp;
     case ProblemKind::BPP: return &bpp;
     case ProblemKind::LAP: return &lap;
-    case ProblemKind::QAP:
-    case ProblemKind::FSSP:
+    case ProblemKind::QAP: return nullptr;
+    case ProblemKind::FSSP: return &fssp;
     case ProblemKind::TSP: return nullptr;
     case ProblemKind::CVRP: return &cvrp;
     }
