@@ -7,8 +7,11 @@
 #include "BinPackingProblem.h"
 #include "CapacitatedVehicleRoutingProblem.h"
 #include "CreateDataKPDialog.h"
+#include "CreateDataTSPDialog.h"
 #include "EditDataKPDialog.h"
+#include "EditDataTSPDialog.h"
 #include "EvaluateKPDialog.h"
+#include "EvaluateTSPDialog.h"
 #include "FileDialogs.h"
 #include "FlowShopSchedulingProblem.h"
 #include "KnapsackProblem.h"
@@ -73,13 +76,14 @@ constexpr KindDialogs Dialogs()
 const KindDialogs* DialogsOf(ProblemKind kind)
 {
     static const KindDialogs kp = Dialogs<CreateDataKPDialog, EditDataKPDialog, EvaluateKPDialog>();
+    static const KindDialogs tsp = Dialogs<CreateDataTSPDialog, EditDataTSPDialog, EvaluateTSPDialog>();
     switch (kind) {
     case ProblemKind::KP: return &kp;
+    case ProblemKind::TSP: return &tsp;
     case ProblemKind::BPP:
     case ProblemKind::LAP:
     case ProblemKind::QAP:
     case ProblemKind::FSSP:
-    case ProblemKind::TSP:
     case ProblemKind::CVRP: return nullptr;
     }
     return nullptr;

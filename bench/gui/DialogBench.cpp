@@ -96,6 +96,7 @@ struct Member {
 
 const Member members[] = {
     {ProblemKind::KP, {"Number of objects:"}},
+    {ProblemKind::TSP, {"Number of cities:"}},
 };
 
 std::string ClassName(const wxDialog& dialog)
