@@ -13,6 +13,7 @@
 #include "DialogTestSupport.h"
 #include "EvaluationDialog.h"
 #include "GridSupport.h"
+#include "NumberTable.h"
 #include "Numbers.h"
 
 namespace {
@@ -222,29 +223,54 @@ TEST_F(GridHelpers, ScheduleColumnsAreNumberedWithWholeNumberEditors)
     }
 }
 
-// A grid whose minimal column widths can be read, to compare them.
+// A grid whose minimal column widths can be read, to compare them, over the
+// framework's string table or over the dialogs' own.
 class ProbedGrid : public wxGrid {
 public:
-    explicit ProbedGrid(wxWindow* parent) : wxGrid(parent, wxID_ANY) {}
+    ProbedGrid(wxWindow* parent, bool numberTable, int rows, int cols)
+        : wxGrid(parent, wxID_ANY, wxDefaultPosition, wxSize(400, 300))
+    {
+        if (numberTable)
+            SetTable(new NumberTable(rows, cols), true, wxGridSelectCells);
+        else
+            CreateGrid(rows, cols);
+    }
     using wxGrid::GetColMinimalWidth;
 };
 
 // FitColumns must give the widths and minimal widths that the framework's
-// AutoSizeColumns(true) gives, on texts of every kind that the dialogs show.
+// AutoSizeColumns(true) gives, on texts of every kind that the dialogs show,
+// over the framework's table and over the dialogs' own, which works out the
+// shapes of its numbers' texts without writing them.
 TEST_F(GridHelpers, FittingColumnsMatchesTheFrameworksAutoSize)
 {
-    ProbedGrid* grids[2];
-    for (ProbedGrid*& grid : grids) {
-        grid = new ProbedGrid(frame);
-        grid->CreateGrid(40, 9);
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<double> awkward = {-0.0, -1e-20, 0.095, 1e21, 1e22, -1e25, 1e300, inf, -inf,
+                                         std::numeric_limits<double>::quiet_NaN(), 99.999, -5.5};
+    const int cols = 13;
+    ProbedGrid* const framework = new ProbedGrid(frame, false, 40, cols);
+    ProbedGrid* const fitted[] = {new ProbedGrid(frame, false, 40, cols),
+                                  new ProbedGrid(frame, true, 40, cols)};
+    for (ProbedGrid* grid : {framework, fitted[0], fitted[1]}) {
+        // Numbered, as the square grids are; the last columns stay empty
+        // and are as wide as their numbers.
+        NumberColumns(grid);
         for (int col = 0; col < 6; ++col)
             grid->SetColFormatFloat(col, -1, 17);
+        // Reals of growing magnitude, both signs, as the dialogs write them;
+        // reals whose texts are awkward, in a float column and a plain one.
+        std::vector<double> columns[5];
         for (int row = 0; row < 40; ++row) {
-            // Reals of growing magnitude, both signs, as the dialogs write them.
-            grid->SetCellValue(row, 0, FormatReal((row * 7919 % 1000) / 7.0));
-            grid->SetCellValue(row, 1, FormatReal(-row * 1234.5678));
-            grid->SetCellValue(row, 2, FormatReal(row % 2 ? 1e9 + row : 0.5));
+            columns[0].push_back((row * 7919 % 1000) / 7.0);
+            columns[1].push_back(-row * 1234.5678);
+            columns[2].push_back(row % 2 ? 1e9 + row : 0.5);
+            columns[3].push_back(row % 2 ? -7.25 : 7.25);
+            columns[4].push_back(awkward[row % awkward.size()]);
         }
+        for (int col = 0; col < 4; ++col)
+            FillColumn(grid, col, columns[col]);
+        FillColumn(grid, 5, columns[4]);
+        FillColumn(grid, 9, columns[4]);
         // What users type: short numbers that a float column shows in full,
         // text that is no number, one value far longer than the others.
         grid->SetCellValue(3, 3, "5");
@@ -260,21 +286,32 @@ TEST_F(GridHelpers, FittingColumnsMatchesTheFrameworksAutoSize)
         grid->SetCellValue(0, 7, "1");
         grid->SetColLabelValue(8, "");
     }
-    FitColumns(grids[0]);
-    grids[1]->AutoSizeColumns(true);
-    for (int col = 0; col < 9; ++col) {
-        EXPECT_EQ(grids[1]->GetColSize(col), grids[0]->GetColSize(col)) << "column " << col;
-        EXPECT_EQ(grids[1]->GetColMinimalWidth(col), grids[0]->GetColMinimalWidth(col))
-            << "column " << col;
+    framework->AutoSizeColumns(true);
+    for (ProbedGrid* grid : fitted) {
+        SCOPED_TRACE(NumberTableOf(grid) ? "NumberTable" : "string table");
+        FitColumns(grid);
+        for (int col = 0; col < cols; ++col) {
+            EXPECT_EQ(framework->GetColSize(col), grid->GetColSize(col)) << "column " << col;
+            EXPECT_EQ(framework->GetColMinimalWidth(col), grid->GetColMinimalWidth(col))
+                << "column " << col;
+        }
     }
 
-    // One edited column, as the cell handlers fit it.
-    for (ProbedGrid* grid : grids)
+    // One edited column, as the cell handlers fit it, and one filled anew.
+    for (ProbedGrid* grid : {framework, fitted[0], fitted[1]}) {
         grid->SetCellValue(10, 0, "123456789");
-    FitColumn(grids[0], 0);
-    grids[1]->AutoSizeColumn(0, true);
-    EXPECT_EQ(grids[1]->GetColSize(0), grids[0]->GetColSize(0));
-    EXPECT_GT(grids[0]->GetColSize(0), grids[0]->GetColSize(2) / 2);
+        FillColumn(grid, 1, std::vector<double>(40, -1e15));
+    }
+    for (int col : {0, 1}) {
+        framework->AutoSizeColumn(col, true);
+        for (ProbedGrid* grid : fitted) {
+            FitColumn(grid, col);
+            EXPECT_EQ(framework->GetColSize(col), grid->GetColSize(col)) << "column " << col;
+            EXPECT_EQ(framework->GetColMinimalWidth(col), grid->GetColMinimalWidth(col))
+                << "column " << col;
+        }
+    }
+    EXPECT_GT(fitted[1]->GetColSize(0), fitted[1]->GetColSize(2) / 2);
 }
 
 } // namespace
