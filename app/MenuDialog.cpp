@@ -6,10 +6,16 @@
 
 #include "BinPackingProblem.h"
 #include "CapacitatedVehicleRoutingProblem.h"
+#include "CreateDataBPPDialog.h"
+#include "CreateDataCVRPDialog.h"
 #include "CreateDataKPDialog.h"
 #include "CreateDataTSPDialog.h"
+#include "EditDataBPPDialog.h"
+#include "EditDataCVRPDialog.h"
 #include "EditDataKPDialog.h"
 #include "EditDataTSPDialog.h"
+#include "EvaluateBPPDialog.h"
+#include "EvaluateCVRPDialog.h"
 #include "EvaluateKPDialog.h"
 #include "EvaluateTSPDialog.h"
 #include "FileDialogs.h"
@@ -76,15 +82,20 @@ constexpr KindDialogs Dialogs()
 const KindDialogs* DialogsOf(ProblemKind kind)
 {
     static const KindDialogs kp = Dialogs<CreateDataKPDialog, EditDataKPDialog, EvaluateKPDialog>();
-    static const KindDialogs tsp = Dialogs<CreateDataTSPDialog, EditDataTSPDialog, EvaluateTSPDialog>();
+    static const KindDialogs bpp =
+        Dialogs<CreateDataBPPDialog, EditDataBPPDialog, EvaluateBPPDialog>();
+    static const KindDialogs tsp =
+        Dialogs<CreateDataTSPDialog, EditDataTSPDialog, EvaluateTSPDialog>();
+    static const KindDialogs cvrp =
+        Dialogs<CreateDataCVRPDialog, EditDataCVRPDialog, EvaluateCVRPDialog>();
     switch (kind) {
     case ProblemKind::KP: return &kp;
-    case ProblemKind::TSP: return &tsp;
-    case ProblemKind::BPP:
+    case ProblemKind::BPP: return &bpp;
     case ProblemKind::LAP:
     case ProblemKind::QAP:
-    case ProblemKind::FSSP:
-    case ProblemKind::CVRP: return nullptr;
+    case ProblemKind::FSSP: return nullptr;
+    case ProblemKind::TSP: return &tsp;
+    case ProblemKind::CVRP: return &cvrp;
     }
     return nullptr;
 }

@@ -96,7 +96,9 @@ struct Member {
 
 const Member members[] = {
     {ProblemKind::KP, {"Number of objects:"}},
+    {ProblemKind::BPP, {"Number of objects:"}},
     {ProblemKind::TSP, {"Number of cities:"}},
+    {ProblemKind::CVRP, {"Number of customers:"}},
 };
 
 std::string ClassName(const wxDialog& dialog)

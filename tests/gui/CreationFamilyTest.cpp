@@ -13,6 +13,10 @@
 
 #include <wx/radiobox.h>
 
+#include "BinPackingProblem.h"
+#include "CapacitatedVehicleRoutingProblem.h"
+#include "CreateDataBPPDialog.h"
+#include "CreateDataCVRPDialog.h"
 #include "CreateDataKPDialog.h"
 #include "CreateDataTSPDialog.h"
 #include "DialogTestSupport.h"
@@ -637,6 +641,164 @@ struct KnapsackCreation {
         {{}, {{"Objects:", 0, 1, "0"}}, "Profit of object must be greater than zero."}};
 };
 
+const char* const binWeightMessage =
+    "Weight of object must be greater than zero and less than or equal to bin capacity.";
+
+struct BinPackingCreation {
+    static constexpr const char* name = "BinPacking";
+    using Dialog = CreateDataBPPDialog;
+    using Problem = velmora::BinPackingProblem;
+    static constexpr const char* title = "Create Data Bin Packing Problem";
+    static inline const std::vector<const char*> texts = {
+        "Number of objects:", "Bin capacity:", "Objects:", "Min weight:", "Max weight:"};
+    static inline const std::vector<FieldRow> topRows = {
+        {"Number of objects:", Accepts::count, 110}, {"Bin capacity:", Accepts::nonNegative, 110}};
+    static inline const std::vector<FieldRow> dataRows = {};
+    static inline const std::vector<FieldRow> bounds = {{"Min weight:", Accepts::nonNegative},
+                                                        {"Max weight:", Accepts::nonNegative}};
+    static inline const std::vector<GridShape> grids = {
+        {"Objects:", "Number of objects:", nullptr, {"Weight"}}};
+
+    // Truncated in integer mode to capacity 10 and bounds 1 and 9.
+    static inline const std::vector<FieldText> generateInput = {{"Number of objects:", "4"},
+                                                                {"Bin capacity:", "10.5"},
+                                                                {"Min weight:", "1"},
+                                                                {"Max weight:", "9.5"}};
+    static inline const std::vector<DrawnCells> drawnCells = {{"Objects:", 0, 1, 9.5}};
+    static inline const std::vector<DrawnField> drawnFields = {};
+    static inline const std::vector<GenerateFailure> generateFailures = {
+        {{{"Number of objects:", "0"}}, "Number of objects must be greater than zero."},
+        {{{"Bin capacity:", "0"}}, "Bin capacity must be greater than zero."},
+        // Truncated to 0 in integer mode.
+        {{{"Bin capacity:", "0.5"}, {"Min weight:", "0.1"}, {"Max weight:", "0.5"}},
+         "Bin capacity must be greater than zero.",
+         true},
+        {{{"Min weight:", "0"}},
+         "Minimal weight of object must be greater than zero and less than or equal to bin "
+         "capacity."},
+        {{{"Min weight:", "10.6"}},
+         "Minimal weight of object must be greater than zero and less than or equal to bin "
+         "capacity."},
+        {{{"Max weight:", "0"}},
+         "Maximal weight of object must be greater than zero and less than or equal to bin "
+         "capacity."},
+        {{{"Max weight:", "12"}},
+         "Maximal weight of object must be greater than zero and less than or equal to bin "
+         "capacity."}};
+
+    static inline const std::vector<FieldText> instanceFields = {{"Number of objects:", "3"},
+                                                                 {"Bin capacity:", "10"}};
+    static inline const std::vector<GridCells> instanceCells = {
+        {"Objects:", {{"6"}, {"10"}, {"0.25"}}}};
+    static void ExpectCreated(const Problem& instance)
+    {
+        EXPECT_EQ(3u, instance.GetNumberOfObjects());
+        EXPECT_EQ(10, instance.GetBinCapacity());
+        EXPECT_EQ((std::vector<double>{6, 10, 0.25}), instance.GetWeights());
+    }
+    static inline const std::vector<Rejected> createFailures = {
+        {{{"Number of objects:", "0"}}, {}, "Number of objects must be greater than zero."},
+        // The capacity is checked before the weights.
+        {{{"Bin capacity:", "0"}},
+         {{"Objects:", 0, 0, "0"}},
+         "Bin capacity must be greater than zero."},
+        {{}, {{"Objects:", 0, 0, "0"}}, binWeightMessage},
+        {{}, {{"Objects:", 1, 0, "10.5"}}, binWeightMessage},
+        // A lone minus sign reads as 0.
+        {{}, {{"Objects:", 2, 0, "-"}}, binWeightMessage}};
+};
+
+constexpr const char* finiteCoordinatesMessage =
+    "Coordinates of depot and customers must be finite numbers.";
+
+struct VehicleRoutingCreation {
+    static constexpr const char* name = "VehicleRouting";
+    using Dialog = CreateDataCVRPDialog;
+    using Problem = velmora::CapacitatedVehicleRoutingProblem;
+    static constexpr const char* title = "Create Data Capacitated Vehicle Routing Problem";
+    static inline const std::vector<const char*> texts = {
+        "Number of customers:", "Vehicle capacity:", "Depot:",      "x-coordinate:",
+        "y-coordinate:",        "Customers:",        "Min coordinate:", "Max coordinate:",
+        "Min demand:",          "Max demand:"};
+    static inline const std::vector<FieldRow> topRows = {
+        {"Number of customers:", Accepts::count, 120},
+        {"Vehicle capacity:", Accepts::nonNegative, 120}};
+    // The depot's position.
+    static inline const std::vector<FieldRow> dataRows = {{"x-coordinate:", Accepts::coordinate},
+                                                          {"y-coordinate:", Accepts::coordinate}};
+    static inline const std::vector<FieldRow> bounds = {{"Min coordinate:", Accepts::coordinate},
+                                                        {"Max coordinate:", Accepts::coordinate},
+                                                        {"Min demand:", Accepts::nonNegative},
+                                                        {"Max demand:", Accepts::nonNegative}};
+    static inline const std::vector<GridShape> grids = {
+        {"Customers:",
+         "Number of customers:",
+         nullptr,
+         {"x-coordinate", "y-coordinate", "Demand"}}};
+
+    // Generate needs no depot: it draws one.
+    static inline const std::vector<FieldText> generateInput = {
+        {"Number of customers:", "3"}, {"Vehicle capacity:", "10"}, {"Min coordinate:", "-5"},
+        {"Max coordinate:", "5"},      {"Min demand:", "1"},        {"Max demand:", "4"}};
+    static inline const std::vector<DrawnCells> drawnCells = {
+        {"Customers:", 0, -5, 5}, {"Customers:", 1, -5, 5}, {"Customers:", 2, 1, 4}};
+    static inline const std::vector<DrawnField> drawnFields = {{"x-coordinate:", -5, 5},
+                                                               {"y-coordinate:", -5, 5}};
+    static inline const std::vector<GenerateFailure> generateFailures = {
+        {{{"Number of customers:", "0"}}, "Number of customers must be greater than zero."},
+        {{{"Vehicle capacity:", "0"}}, "Vehicle capacity must be greater than zero."},
+        // Truncated to 0 in integer mode.
+        {{{"Vehicle capacity:", "0.5"}, {"Min demand:", "0.1"}, {"Max demand:", "0.5"}},
+         "Vehicle capacity must be greater than zero.",
+         true},
+        {{{"Min demand:", "0"}},
+         "Minimal demand must be greater than zero and less than or equal to vehicle capacity."},
+        {{{"Min demand:", "0.5"}},
+         "Minimal demand must be greater than zero and less than or equal to vehicle capacity.",
+         true},
+        {{{"Max demand:", "10.5"}},
+         "Maximal demand must be greater than zero and less than or equal to vehicle capacity."},
+        // A text that converts to no finite number, pasted past the validator.
+        {{{"Min coordinate:", "inf"}}, finiteCoordinatesMessage}};
+
+    // The depot is the first position of the instance; row i is customer
+    // i + 1, its position after the depot's and its demand at i.
+    static inline const std::vector<FieldText> instanceFields = {{"Number of customers:", "2"},
+                                                                 {"Vehicle capacity:", "2"},
+                                                                 {"x-coordinate:", "-1"},
+                                                                 {"y-coordinate:", "0.5"}};
+    static inline const std::vector<GridCells> instanceCells = {
+        {"Customers:", {{"3", "0", "1"}, {"3", "4", "0.5"}}}};
+    static void ExpectCreated(const Problem& instance)
+    {
+        EXPECT_EQ(2u, instance.GetNumberOfCustomers());
+        EXPECT_EQ(2, instance.GetVehicleCapacity());
+        std::vector<std::pair<double, double>> points;
+        for (const velmora::Point& point : instance.GetCoordinates())
+            points.emplace_back(point.x, point.y);
+        EXPECT_EQ((std::vector<std::pair<double, double>>{{-1, 0.5}, {3, 0}, {3, 4}}), points);
+        EXPECT_EQ((std::vector<double>{1, 0.5}), instance.GetDemands());
+    }
+    static inline const std::vector<Rejected> createFailures = {
+        // A count of 0 builds no rows, so Create is enabled by the fields alone.
+        {{{"Number of customers:", "0"}}, {}, "Number of customers must be greater than zero."},
+        // The capacity is checked before the demands.
+        {{{"Vehicle capacity:", "0"}},
+         {{"Customers:", 0, 2, "0"}},
+         "Vehicle capacity must be greater than zero."},
+        {{},
+         {{"Customers:", 1, 2, "2.5"}},
+         "Demand of customer must be greater than zero and less than or equal to vehicle "
+         "capacity."},
+        // A lone minus sign reads as 0.
+        {{},
+         {{"Customers:", 0, 2, "-"}},
+         "Demand of customer must be greater than zero and less than or equal to vehicle "
+         "capacity."},
+        // Texts that convert to no finite number, pasted past the validators.
+        {{{"x-coordinate:", "inf"}}, {}, finiteCoordinatesMessage},
+        {{}, {{"Customers:", 1, 1, "nan"}}, finiteCoordinatesMessage}};
+};
 // Cities: a count, a grid of x and y coordinates, bounds that may be
 // negative; the library checks the count and, beyond its description, that
 // every coordinate is a finite number.
@@ -684,7 +846,8 @@ struct TravellingSalesmanCreation {
         {{}, {{"Cities:", 2, 1, "-1e999"}}, "Coordinates of cities must be finite numbers."}};
 };
 
-using CreationMembers = testing::Types<KnapsackCreation, TravellingSalesmanCreation>;
+using CreationMembers = testing::Types<KnapsackCreation, BinPackingCreation,
+                                       TravellingSalesmanCreation, VehicleRoutingCreation>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Members, CreationFamily, CreationMembers, MemberName);
 
 } // namespace

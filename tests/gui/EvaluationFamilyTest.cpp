@@ -15,7 +15,11 @@
 #include <wx/choice.h>
 #include <wx/spinctrl.h>
 
+#include "BinPackingProblem.h"
+#include "CapacitatedVehicleRoutingProblem.h"
 #include "DialogTestSupport.h"
+#include "EvaluateBPPDialog.h"
+#include "EvaluateCVRPDialog.h"
 #include "EvaluateKPDialog.h"
 #include "EvaluateTSPDialog.h"
 #include "EvaluationDialog.h"
@@ -661,6 +665,56 @@ struct FlowShopEvaluation {
         {{"x", "2", "3"}, jobsMessage}};
 };
 
+constexpr const char* objectsMessage = "Schedule must be permutation of objects.";
+
+struct BinPackingEvaluation {
+    static constexpr const char* name = "BinPacking";
+    using Dialog = EvaluateBPPDialog;
+    using Problem = velmora::BinPackingProblem;
+    static constexpr const char* title = "Evaluate Bin Packing Problem";
+    // Weights 6, 5 and 5, capacity 10.
+    static Problem* Instance() { return new Problem(3, {6, 5, 5}, 10); }
+    static constexpr int elements = 3;
+    static constexpr Schedules schedules = Schedules::permutations;
+    static constexpr bool openedByMenu = true;
+    // Next Fit: 6 alone, as 5 does not fit beside it; 5 and 5 fill the next.
+    static inline const std::vector<Objective> objectives = {
+        {"Bin packing problem", {"1", "2", "3"}, "2.00000000000000000", "1 2 3 \n2"}};
+    static constexpr const char* wrongScheduleMessage = objectsMessage;
+    // An object short, one too many, an object twice, object 0.
+    static inline const std::vector<const char*> wrongSchedules = {"1 2\n", "1 2 3 1\n",
+                                                                   "1 2 2\n", "0 1 2\n"};
+    static inline const std::vector<RejectedCells> evaluateFailures = {
+        {{"1", "1", "3"}, objectsMessage},
+        // A letter is skipped, leaving the schedule an object short.
+        {{"x", "2", "3"}, objectsMessage}};
+};
+
+constexpr const char* customersMessage = "Schedule must be permutation of customers.";
+
+struct VehicleRoutingEvaluation {
+    static constexpr const char* name = "VehicleRouting";
+    using Dialog = EvaluateCVRPDialog;
+    using Problem = velmora::CapacitatedVehicleRoutingProblem;
+    static constexpr const char* title = "Evaluate Capacitated Vehicle Routing Problem";
+    // Depot (0, 0), customer 1 at (3, 0), customer 2 at (3, 4), both demands
+    // 1, capacity 1: every customer has a route of its own.
+    static Problem* Instance() { return new Problem(2, {1, 1}, {{0, 0}, {3, 0}, {3, 4}}, 1); }
+    static constexpr int elements = 2;
+    static constexpr Schedules schedules = Schedules::permutations;
+    static constexpr bool openedByMenu = true;
+    // 3 + 3, then 5 + 5.
+    static inline const std::vector<Objective> objectives = {
+        {"Capacitated vehicle routing problem", {"1", "2"}, "16.00000000000000000", "1 2 \n16"}};
+    static constexpr const char* wrongScheduleMessage = customersMessage;
+    // A customer short, one too many, a customer twice, the depot as 0.
+    static inline const std::vector<const char*> wrongSchedules = {"1\n", "1 2 1\n", "2 2\n",
+                                                                   "0 1\n"};
+    static inline const std::vector<RejectedCells> evaluateFailures = {
+        {{"2", "2"}, customersMessage},
+        // A letter is skipped, leaving the schedule a customer short.
+        {{"1", "x"}, customersMessage}};
+};
 constexpr const char* citiesMessage = "Schedule must be permutation of cities.";
 
 struct TravellingSalesmanEvaluation {
@@ -688,7 +742,8 @@ struct TravellingSalesmanEvaluation {
 };
 
 using EvaluationMembers =
-    testing::Types<KnapsackEvaluation, FlowShopEvaluation, TravellingSalesmanEvaluation>;
+    testing::Types<KnapsackEvaluation, BinPackingEvaluation, FlowShopEvaluation,
+                   TravellingSalesmanEvaluation, VehicleRoutingEvaluation>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Members, EvaluationFamily, EvaluationMembers, MemberName);
 
 } // namespace
