@@ -8,14 +8,17 @@
 #include "CapacitatedVehicleRoutingProblem.h"
 #include "CreateDataBPPDialog.h"
 #include "CreateDataCVRPDialog.h"
+#include "CreateDataFSSPDialog.h"
 #include "CreateDataKPDialog.h"
 #include "CreateDataTSPDialog.h"
 #include "EditDataBPPDialog.h"
 #include "EditDataCVRPDialog.h"
+#include "EditDataFSSPDialog.h"
 #include "EditDataKPDialog.h"
 #include "EditDataTSPDialog.h"
 #include "EvaluateBPPDialog.h"
 #include "EvaluateCVRPDialog.h"
+#include "EvaluateFSSPDialog.h"
 #include "EvaluateKPDialog.h"
 #include "EvaluateTSPDialog.h"
 #include "FileDialogs.h"
@@ -88,12 +91,14 @@ const KindDialogs* DialogsOf(ProblemKind kind)
         Dialogs<CreateDataTSPDialog, EditDataTSPDialog, EvaluateTSPDialog>();
     static const KindDialogs cvrp =
         Dialogs<CreateDataCVRPDialog, EditDataCVRPDialog, EvaluateCVRPDialog>();
+    static const KindDialogs fssp =
+        Dialogs<CreateDataFSSPDialog, EditDataFSSPDialog, EvaluateFSSPDialog>();
     switch (kind) {
     case ProblemKind::KP: return &kp;
     case ProblemKind::BPP: return &bpp;
     case ProblemKind::LAP:
-    case ProblemKind::QAP:
-    case ProblemKind::FSSP: return nullptr;
+    case ProblemKind::QAP: return nullptr;
+    case ProblemKind::FSSP: return &fssp;
     case ProblemKind::TSP: return &tsp;
     case ProblemKind::CVRP: return &cvrp;
     }

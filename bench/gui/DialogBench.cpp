@@ -99,6 +99,7 @@ const Member members[] = {
     {ProblemKind::BPP, {"Number of objects:"}},
     {ProblemKind::TSP, {"Number of cities:"}},
     {ProblemKind::CVRP, {"Number of customers:"}},
+    {ProblemKind::FSSP, {"Number of jobs:", "Number of machines:"}},
 };
 
 std::string ClassName(const wxDialog& dialog)

@@ -17,9 +17,11 @@
 #include "CapacitatedVehicleRoutingProblem.h"
 #include "CreateDataBPPDialog.h"
 #include "CreateDataCVRPDialog.h"
+#include "CreateDataFSSPDialog.h"
 #include "CreateDataKPDialog.h"
 #include "CreateDataTSPDialog.h"
 #include "DialogTestSupport.h"
+#include "FlowShopSchedulingProblem.h"
 #include "KnapsackProblem.h"
 #include "MenuDialog.h"
 #include "ProblemFiles.h"
@@ -846,8 +848,70 @@ struct TravellingSalesmanCreation {
         {{}, {{"Cities:", 2, 1, "-1e999"}}, "Coordinates of cities must be finite numbers."}};
 };
 
-using CreationMembers = testing::Types<KnapsackCreation, BinPackingCreation,
-                                       TravellingSalesmanCreation, VehicleRoutingCreation>;
+constexpr const char* processingTimeMessage =
+    "Processing time of job on machine must be greater than zero.";
+
+struct FlowShopCreation {
+    static constexpr const char* name = "FlowShop";
+    using Dialog = CreateDataFSSPDialog;
+    using Problem = velmora::FlowShopSchedulingProblem;
+    static constexpr const char* title = "Create Data Flow Shop Scheduling Problem";
+    static inline const std::vector<const char*> texts = {
+        "Number of jobs:", "Number of machines:", "Processing times:", "Min processing time:",
+        "Max processing time:"};
+    static inline const std::vector<FieldRow> topRows = {
+        {"Number of jobs:", Accepts::count, 120}, {"Number of machines:", Accepts::count, 120}};
+    static inline const std::vector<FieldRow> dataRows = {};
+    static inline const std::vector<FieldRow> bounds = {
+        {"Min processing time:", Accepts::nonNegative},
+        {"Max processing time:", Accepts::nonNegative}};
+    // A row per machine, a column per job.
+    static inline const std::vector<GridShape> grids = {
+        {"Processing times:", "Number of machines:", "Number of jobs:", {}}};
+
+    static inline const std::vector<FieldText> generateInput = {
+        {"Number of jobs:", "3"},
+        {"Number of machines:", "2"},
+        {"Min processing time:", "2"},
+        {"Max processing time:", "7.5"}};
+    static inline const std::vector<DrawnCells> drawnCells = {{"Processing times:", -1, 2, 7.5}};
+    static inline const std::vector<DrawnField> drawnFields = {};
+    static inline const std::vector<GenerateFailure> generateFailures = {
+        {{{"Number of jobs:", "0"}}, "Number of jobs must be greater than zero."},
+        {{{"Number of machines:", "0"}}, "Number of machines must be greater than zero."},
+        {{{"Min processing time:", "0"}},
+         "Minimal processing time of job on machine must be greater than zero."},
+        {{{"Max processing time:", "0"}},
+         "Maximal processing time of job on machine must be greater than zero."},
+        // Truncated to 0 in integer mode.
+        {{{"Min processing time:", "0.5"}},
+         "Minimal processing time of job on machine must be greater than zero.",
+         true}};
+
+    static inline const std::vector<FieldText> instanceFields = {{"Number of jobs:", "3"},
+                                                                 {"Number of machines:", "2"}};
+    static inline const std::vector<GridCells> instanceCells = {
+        {"Processing times:", {{"1.5", "2", "3"}, {"4", "5", "6.25"}}}};
+    // Cell (k, j) is the time of job j + 1 on machine k + 1.
+    static void ExpectCreated(const Problem& instance)
+    {
+        EXPECT_EQ(3u, instance.GetNumberOfJobs());
+        EXPECT_EQ(2u, instance.GetNumberOfMachines());
+        EXPECT_EQ((std::vector<std::vector<double>>{{1.5, 2, 3}, {4, 5, 6.25}}),
+                  instance.GetProcessingTimes());
+    }
+    static inline const std::vector<Rejected> createFailures = {
+        // No column, so Create is enabled by the fields alone.
+        {{{"Number of jobs:", "0"}}, {}, "Number of jobs must be greater than zero."},
+        {{{"Number of machines:", "0"}}, {}, "Number of machines must be greater than zero."},
+        {{}, {{"Processing times:", 1, 2, "0"}}, processingTimeMessage},
+        // A lone minus sign reads as 0.
+        {{}, {{"Processing times:", 0, 1, "-"}}, processingTimeMessage}};
+};
+
+using CreationMembers =
+    testing::Types<KnapsackCreation, BinPackingCreation, FlowShopCreation,
+                   TravellingSalesmanCreation, VehicleRoutingCreation>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Members, CreationFamily, CreationMembers, MemberName);
 
 } // namespace

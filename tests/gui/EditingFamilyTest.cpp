@@ -14,8 +14,10 @@
 #include "DialogTestSupport.h"
 #include "EditDataBPPDialog.h"
 #include "EditDataCVRPDialog.h"
+#include "EditDataFSSPDialog.h"
 #include "EditDataKPDialog.h"
 #include "EditDataTSPDialog.h"
+#include "FlowShopSchedulingProblem.h"
 #include "KnapsackProblem.h"
 #include "MenuDialog.h"
 #include "ProblemFiles.h"
@@ -577,8 +579,49 @@ struct TravellingSalesmanEditing {
         {{}, {{"Cities:", 0, 1, "-1e999"}}, "Coordinates of cities must be finite numbers."}};
 };
 
-using EditingMembers = testing::Types<KnapsackEditing, BinPackingEditing,
-                                      TravellingSalesmanEditing, VehicleRoutingEditing>;
+constexpr const char* processingTimeMessage =
+    "Processing time of job on machine must be greater than zero.";
+
+struct FlowShopEditing {
+    static constexpr const char* name = "FlowShop";
+    using Dialog = EditDataFSSPDialog;
+    using Problem = velmora::FlowShopSchedulingProblem;
+    static constexpr const char* title = "Edit Data Flow Shop Scheduling Problem";
+    static inline const std::vector<const char*> texts = {"Number of jobs:", "Number of machines:",
+                                                          "Processing times:"};
+    static inline const std::vector<FieldRow> topRows = {
+        {"Number of jobs:", Accepts::shownCount, 120},
+        {"Number of machines:", Accepts::shownCount, 120}};
+    static inline const std::vector<FieldRow> dataRows = {};
+
+    // Three jobs on two machines, times machine by machine.
+    static Problem* Instance() { return new Problem(3, 2, {{1.5, 2, 3}, {4, 5, 0.1}}); }
+    static inline const std::vector<FieldText> shownFields = {{"Number of jobs:", "3"},
+                                                              {"Number of machines:", "2"}};
+    // A row per machine, a column per job numbered 1 to 3.
+    static inline const std::vector<ShownGrid> shownGrids = {
+        {"Processing times:",
+         {},
+         {{"1.50000000000000000", "2.00000000000000000", "3.00000000000000000"},
+          {"4.00000000000000000", "5.00000000000000000", "0.10000000000000001"}}}};
+
+    static inline const Edit accepted = {{}, {{"Processing times:", 1, 0, "123456789.5"}}};
+    static void ExpectEdited(const Problem& instance)
+    {
+        EXPECT_EQ(3u, instance.GetNumberOfJobs());
+        EXPECT_EQ(2u, instance.GetNumberOfMachines());
+        EXPECT_EQ((std::vector<std::vector<double>>{{1.5, 2, 3}, {123456789.5, 5, 0.1}}),
+                  instance.GetProcessingTimes());
+    }
+    // Zero is no processing time, unlike a cost of the assignment problems.
+    static inline const std::vector<Rejected> doneFailures = {
+        {{}, {{"Processing times:", 0, 2, "0"}}, processingTimeMessage},
+        {{}, {{"Processing times:", 1, 1, "-4"}}, processingTimeMessage}};
+};
+
+using EditingMembers =
+    testing::Types<KnapsackEditing, BinPackingEditing, FlowShopEditing, TravellingSalesmanEditing,
+                   VehicleRoutingEditing>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Members, EditingFamily, EditingMembers, MemberName);
 
 } // namespace

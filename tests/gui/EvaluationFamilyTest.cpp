@@ -20,10 +20,9 @@
 #include "DialogTestSupport.h"
 #include "EvaluateBPPDialog.h"
 #include "EvaluateCVRPDialog.h"
+#include "EvaluateFSSPDialog.h"
 #include "EvaluateKPDialog.h"
 #include "EvaluateTSPDialog.h"
-#include "EvaluationDialog.h"
-#include "EvaluationDialogLayout.h"
 #include "FlowShopSchedulingProblem.h"
 #include "KnapsackProblem.h"
 #include "MenuDialog.h"
@@ -609,45 +608,18 @@ struct KnapsackEvaluation {
         {{"x"}, selectionMessage}};
 };
 
-// Stands in for the flow shop's evaluation dialog until the program has it:
-// the shared layout and handlers over the flow shop's rules, so that the
-// permutation branch of the family is covered.
-class FlowShopEvaluationStandIn
-    : public EvaluationDialog<EvaluationDialogLayout, velmora::FlowShopSchedulingProblem> {
-public:
-    explicit FlowShopEvaluationStandIn(wxWindow* parent)
-        : EvaluationDialog(parent, wxGetTranslation("Evaluate Flow Shop Scheduling Problem"),
-                           rules)
-    {
-    }
-
-private:
-    using Problem = velmora::FlowShopSchedulingProblem;
-    static inline const EvaluationRules<Problem> rules = {
-        &Problem::GetNumberOfJobs,
-        ScheduleKind::permutation,
-        "Schedule must be permutation of jobs.",
-        {{"Permutative flow shop scheduling problem", &Problem::EvaluatePermutative,
-          &Problem::EvaluatePermutativeAndSave},
-         {"Flow shop scheduling problem with blocking", &Problem::EvaluateWithBlocking,
-          &Problem::EvaluateWithBlockingAndSave},
-         {"Flow shop scheduling problem with no wait", &Problem::EvaluateNoWait,
-          &Problem::EvaluateNoWaitAndSave}},
-    };
-};
-
 constexpr const char* jobsMessage = "Schedule must be permutation of jobs.";
 
 struct FlowShopEvaluation {
     static constexpr const char* name = "FlowShop";
-    using Dialog = FlowShopEvaluationStandIn;
+    using Dialog = EvaluateFSSPDialog;
     using Problem = velmora::FlowShopSchedulingProblem;
     static constexpr const char* title = "Evaluate Flow Shop Scheduling Problem";
     // Three jobs on three machines; processing times machine by machine.
     static Problem* Instance() { return new Problem(3, 3, {{5, 3, 3}, {5, 1, 4}, {2, 1, 2}}); }
     static constexpr int elements = 3;
     static constexpr Schedules schedules = Schedules::permutations;
-    static constexpr bool openedByMenu = false;
+    static constexpr bool openedByMenu = true;
     static inline const std::vector<Objective> objectives = {
         {"Permutative flow shop scheduling problem", {"1", "2", "3"}, "17.00000000000000000",
          "1 2 3 \n17"},
