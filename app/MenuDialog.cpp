@@ -10,14 +10,17 @@
 #include "CreateDataCVRPDialog.h"
 #include "CreateDataFSSPDialog.h"
 #include "CreateDataKPDialog.h"
+#include "CreateDataTSPDialog.h"
 #include "EditDataBPPDialog.h"
 #include "EditDataCVRPDialog.h"
 #include "EditDataFSSPDialog.h"
 #include "EditDataKPDialog.h"
+#include "EditDataTSPDialog.h"
 #include "EvaluateBPPDialog.h"
 #include "EvaluateCVRPDialog.h"
 #include "EvaluateFSSPDialog.h"
 #include "EvaluateKPDialog.h"
+#include "EvaluateTSPDialog.h"
 #include "FileDialogs.h"
 #include "FlowShopSchedulingProblem.h"
 #include "KnapsackProblem.h"
@@ -84,6 +87,8 @@ const KindDialogs* DialogsOf(ProblemKind kind)
     static const KindDialogs kp = Dialogs<CreateDataKPDialog, EditDataKPDialog, EvaluateKPDialog>();
     static const KindDialogs bpp =
         Dialogs<CreateDataBPPDialog, EditDataBPPDialog, EvaluateBPPDialog>();
+    static const KindDialogs tsp =
+        Dialogs<CreateDataTSPDialog, EditDataTSPDialog, EvaluateTSPDialog>();
     static const KindDialogs cvrp =
         Dialogs<CreateDataCVRPDialog, EditDataCVRPDialog, EvaluateCVRPDialog>();
     static const KindDialogs fssp =
@@ -94,7 +99,7 @@ const KindDialogs* DialogsOf(ProblemKind kind)
     case ProblemKind::LAP:
     case ProblemKind::QAP: return nullptr;
     case ProblemKind::FSSP: return &fssp;
-    case ProblemKind::TSP: return nullptr;
+    case ProblemKind::TSP: return &tsp;
     case ProblemKind::CVRP: return &cvrp;
     }
     return nullptr;
