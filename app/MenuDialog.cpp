@@ -11,16 +11,19 @@
 #include "CreateDataFSSPDialog.h"
 #include "CreateDataKPDialog.h"
 #include "CreateDataLAPDialog.h"
+#include "CreateDataTSPDialog.h"
 #include "EditDataBPPDialog.h"
 #include "EditDataCVRPDialog.h"
 #include "EditDataFSSPDialog.h"
 #include "EditDataKPDialog.h"
 #include "EditDataLAPDialog.h"
+#include "EditDataTSPDialog.h"
 #include "EvaluateBPPDialog.h"
 #include "EvaluateCVRPDialog.h"
 #include "EvaluateFSSPDialog.h"
 #include "EvaluateKPDialog.h"
 #include "EvaluateLAPDialog.h"
+#include "EvaluateTSPDialog.h"
 #include "FileDialogs.h"
 #include "FlowShopSchedulingProblem.h"
 #include "KnapsackProblem.h"
@@ -89,6 +92,8 @@ const KindDialogs* DialogsOf(ProblemKind kind)
         Dialogs<CreateDataBPPDialog, EditDataBPPDialog, EvaluateBPPDialog>();
     static const KindDialogs lap =
         Dialogs<CreateDataLAPDialog, EditDataLAPDialog, EvaluateLAPDialog>();
+    static const KindDialogs tsp =
+        Dialogs<CreateDataTSPDialog, EditDataTSPDialog, EvaluateTSPDialog>();
     static const KindDialogs cvrp =
         Dialogs<CreateDataCVRPDialog, EditDataCVRPDialog, EvaluateCVRPDialog>();
     static const KindDialogs fssp =
@@ -99,7 +104,7 @@ const KindDialogs* DialogsOf(ProblemKind kind)
     case ProblemKind::LAP: return &lap;
     case ProblemKind::QAP: return nullptr;
     case ProblemKind::FSSP: return &fssp;
-    case ProblemKind::TSP: return nullptr;
+    case ProblemKind::TSP: return &tsp;
     case ProblemKind::CVRP: return &cvrp;
     }
     return nullptr;

@@ -98,6 +98,7 @@ const Member members[] = {
     {ProblemKind::KP, {"Number of objects:"}},
     {ProblemKind::BPP, {"Number of objects:"}},
     {ProblemKind::LAP, {"Number of objects:"}},
+    {ProblemKind::TSP, {"Number of cities:"}},
     {ProblemKind::CVRP, {"Number of customers:"}},
     {ProblemKind::FSSP, {"Number of jobs:", "Number of machines:"}},
 };
