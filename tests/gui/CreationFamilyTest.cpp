@@ -937,8 +937,10 @@ struct LinearAssignmentCreation {
     static inline const std::vector<DrawnField> drawnFields = {};
     static inline const std::vector<GenerateFailure> generateFailures = {
         {{{"Number of objects:", "0"}}, "Number of objects must be greater than zero."},
-        {{{"Min cost:", "-1"}}, "Minimal cost of assignment must be greater than or equal to zero."},
-        {{{"Max cost:", "-1"}}, "Maximal cost of assignment must be greater than or equal to zero."},
+        {{{"Min cost:", "-1"}},
+         "Minimal cost of assignment must be greater than or equal to zero."},
+        {{{"Max cost:", "-1"}},
+         "Maximal cost of assignment must be greater than or equal to zero."},
         // Truncated to -1 in integer mode.
         {{{"Min cost:", "-1.5"}},
          "Minimal cost of assignment must be greater than or equal to zero.",
