@@ -10,16 +10,19 @@
 #include "CreateDataCVRPDialog.h"
 #include "CreateDataFSSPDialog.h"
 #include "CreateDataKPDialog.h"
+#include "CreateDataLAPDialog.h"
 #include "CreateDataTSPDialog.h"
 #include "EditDataBPPDialog.h"
 #include "EditDataCVRPDialog.h"
 #include "EditDataFSSPDialog.h"
 #include "EditDataKPDialog.h"
+#include "EditDataLAPDialog.h"
 #include "EditDataTSPDialog.h"
 #include "EvaluateBPPDialog.h"
 #include "EvaluateCVRPDialog.h"
 #include "EvaluateFSSPDialog.h"
 #include "EvaluateKPDialog.h"
+#include "EvaluateLAPDialog.h"
 #include "EvaluateTSPDialog.h"
 #include "FileDialogs.h"
 #include "FlowShopSchedulingProblem.h"
@@ -87,6 +90,8 @@ const KindDialogs* DialogsOf(ProblemKind kind)
     static const KindDialogs kp = Dialogs<CreateDataKPDialog, EditDataKPDialog, EvaluateKPDialog>();
     static const KindDialogs bpp =
         Dialogs<CreateDataBPPDialog, EditDataBPPDialog, EvaluateBPPDialog>();
+    static const KindDialogs lap =
+        Dialogs<CreateDataLAPDialog, EditDataLAPDialog, EvaluateLAPDialog>();
     static const KindDialogs tsp =
         Dialogs<CreateDataTSPDialog, EditDataTSPDialog, EvaluateTSPDialog>();
     static const KindDialogs cvrp =
@@ -96,7 +101,7 @@ const KindDialogs* DialogsOf(ProblemKind kind)
     switch (kind) {
     case ProblemKind::KP: return &kp;
     case ProblemKind::BPP: return &bpp;
-    case ProblemKind::LAP:
+    case ProblemKind::LAP: return &lap;
     case ProblemKind::QAP: return nullptr;
     case ProblemKind::FSSP: return &fssp;
     case ProblemKind::TSP: return &tsp;

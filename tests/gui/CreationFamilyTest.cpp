@@ -19,10 +19,12 @@
 #include "CreateDataCVRPDialog.h"
 #include "CreateDataFSSPDialog.h"
 #include "CreateDataKPDialog.h"
+#include "CreateDataLAPDialog.h"
 #include "CreateDataTSPDialog.h"
 #include "DialogTestSupport.h"
 #include "FlowShopSchedulingProblem.h"
 #include "KnapsackProblem.h"
+#include "LinearAssignmentProblem.h"
 #include "MenuDialog.h"
 #include "ProblemFiles.h"
 #include "TravellingSalesmanProblem.h"
@@ -909,8 +911,65 @@ struct FlowShopCreation {
         {{}, {{"Processing times:", 0, 1, "-"}}, processingTimeMessage}};
 };
 
+
+
+struct LinearAssignmentCreation {
+    static constexpr const char* name = "LinearAssignment";
+    using Dialog = CreateDataLAPDialog;
+    using Problem = velmora::LinearAssignmentProblem;
+    static constexpr const char* title = "Create Data Linear Assignment Problem";
+    static inline const std::vector<const char*> texts = {"Number of objects:",
+                                                          "Costs of assignment:", "Min cost:",
+                                                          "Max cost:"};
+    static inline const std::vector<FieldRow> topRows = {
+        {"Number of objects:", Accepts::count, 110}};
+    static inline const std::vector<FieldRow> dataRows = {};
+    static inline const std::vector<FieldRow> bounds = {{"Min cost:", Accepts::nonNegative},
+                                                        {"Max cost:", Accepts::nonNegative}};
+    // n x n, the only creation grid whose cells are aligned to the left.
+    static inline const std::vector<GridShape> grids = {
+        {"Costs of assignment:", "Number of objects:", "Number of objects:", {}, wxALIGN_LEFT}};
+
+    // Bounds in reverse order are accepted.
+    static inline const std::vector<FieldText> generateInput = {
+        {"Number of objects:", "3"}, {"Min cost:", "10"}, {"Max cost:", "2"}};
+    static inline const std::vector<DrawnCells> drawnCells = {{"Costs of assignment:", -1, 2, 10}};
+    static inline const std::vector<DrawnField> drawnFields = {};
+    static inline const std::vector<GenerateFailure> generateFailures = {
+        {{{"Number of objects:", "0"}}, "Number of objects must be greater than zero."},
+        {{{"Min cost:", "-1"}},
+         "Minimal cost of assignment must be greater than or equal to zero."},
+        {{{"Max cost:", "-1"}},
+         "Maximal cost of assignment must be greater than or equal to zero."},
+        // Truncated to -1 in integer mode.
+        {{{"Min cost:", "-1.5"}},
+         "Minimal cost of assignment must be greater than or equal to zero.",
+         true},
+        // Beyond 32 bits an integer bound becomes -2147483648.
+        {{{"Max cost:", "10000000000"}},
+         "Maximal cost of assignment must be greater than or equal to zero.",
+         true}};
+
+    static inline const std::vector<FieldText> instanceFields = {{"Number of objects:", "2"}};
+    // Row 2 of the costs first holds a lone minus sign, which reads as 0.
+    static inline const std::vector<GridCells> instanceCells = {
+        {"Costs of assignment:", {{"1", "4"}, {"-", "3.5"}}}};
+    // Cell (r, c) is the cost of giving object c + 1 to row r + 1.
+    static void ExpectCreated(const Problem& instance)
+    {
+        EXPECT_EQ(2u, instance.GetNumberOfObjects());
+        EXPECT_EQ((std::vector<std::vector<double>>{{1, 4}, {0, 3.5}}), instance.GetCosts());
+    }
+    static inline const std::vector<Rejected> createFailures = {
+        // A count of 0 builds no cell, so Create is enabled by the count alone.
+        {{{"Number of objects:", "0"}}, {}, "Number of objects must be greater than zero."},
+        {{},
+         {{"Costs of assignment:", 1, 0, "-1"}},
+         "Cost of assignment must be greater than or equal to zero."}};
+};
+
 using CreationMembers =
-    testing::Types<KnapsackCreation, BinPackingCreation, FlowShopCreation,
+    testing::Types<KnapsackCreation, BinPackingCreation, LinearAssignmentCreation, FlowShopCreation,
                    TravellingSalesmanCreation, VehicleRoutingCreation>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Members, CreationFamily, CreationMembers, MemberName);
 

@@ -16,9 +16,11 @@
 #include "EditDataCVRPDialog.h"
 #include "EditDataFSSPDialog.h"
 #include "EditDataKPDialog.h"
+#include "EditDataLAPDialog.h"
 #include "EditDataTSPDialog.h"
 #include "FlowShopSchedulingProblem.h"
 #include "KnapsackProblem.h"
+#include "LinearAssignmentProblem.h"
 #include "MenuDialog.h"
 #include "ProblemFiles.h"
 #include "TravellingSalesmanProblem.h"
@@ -619,9 +621,45 @@ struct FlowShopEditing {
         {{}, {{"Processing times:", 1, 1, "-4"}}, processingTimeMessage}};
 };
 
+
+
+struct LinearAssignmentEditing {
+    static constexpr const char* name = "LinearAssignment";
+    using Dialog = EditDataLAPDialog;
+    using Problem = velmora::LinearAssignmentProblem;
+    static constexpr const char* title = "Edit Data Linear Assignment Problem";
+    static inline const std::vector<const char*> texts = {"Number of objects:",
+                                                          "Costs of assignment:"};
+    static inline const std::vector<FieldRow> topRows = {
+        {"Number of objects:", Accepts::shownCount, 110}};
+    static inline const std::vector<FieldRow> dataRows = {};
+
+    static Problem* Instance() { return new Problem(3, {{1, 2, 3}, {4, 5.5, 6}, {7, 8, 0}}); }
+    static inline const std::vector<FieldText> shownFields = {{"Number of objects:", "3"}};
+    // Row i of the costs in grid row i, the columns numbered 1 to 3.
+    static inline const std::vector<ShownGrid> shownGrids = {
+        {"Costs of assignment:",
+         {},
+         {{"1.00000000000000000", "2.00000000000000000", "3.00000000000000000"},
+          {"4.00000000000000000", "5.50000000000000000", "6.00000000000000000"},
+          {"7.00000000000000000", "8.00000000000000000", "0.00000000000000000"}}}};
+
+    // Row 3, object 1: stored there, not at row 1, object 3.
+    static inline const Edit accepted = {{}, {{"Costs of assignment:", 2, 0, "0.25"}}};
+    static void ExpectEdited(const Problem& instance)
+    {
+        EXPECT_EQ(3u, instance.GetNumberOfObjects());
+        EXPECT_EQ((std::vector<std::vector<double>>{{1, 2, 3}, {4, 5.5, 6}, {0.25, 8, 0}}),
+                  instance.GetCosts());
+    }
+    static inline const std::vector<Rejected> doneFailures = {
+        {{}, {{"Costs of assignment:", 1, 2, "-0.5"}},
+         "Cost of assignment must be greater than or equal to zero."}};
+};
+
 using EditingMembers =
-    testing::Types<KnapsackEditing, BinPackingEditing, FlowShopEditing, TravellingSalesmanEditing,
-                   VehicleRoutingEditing>;
+    testing::Types<KnapsackEditing, BinPackingEditing, LinearAssignmentEditing, FlowShopEditing,
+                   TravellingSalesmanEditing, VehicleRoutingEditing>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Members, EditingFamily, EditingMembers, MemberName);
 
 } // namespace

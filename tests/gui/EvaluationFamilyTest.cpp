@@ -22,9 +22,11 @@
 #include "EvaluateCVRPDialog.h"
 #include "EvaluateFSSPDialog.h"
 #include "EvaluateKPDialog.h"
+#include "EvaluateLAPDialog.h"
 #include "EvaluateTSPDialog.h"
 #include "FlowShopSchedulingProblem.h"
 #include "KnapsackProblem.h"
+#include "LinearAssignmentProblem.h"
 #include "MenuDialog.h"
 #include "ProblemFiles.h"
 #include "TravellingSalesmanProblem.h"
@@ -713,9 +715,36 @@ struct TravellingSalesmanEvaluation {
         {{"x", "2", "3", "4"}, citiesMessage}};
 };
 
+struct LinearAssignmentEvaluation {
+    static constexpr const char* name = "LinearAssignment";
+    using Dialog = EvaluateLAPDialog;
+    using Problem = velmora::LinearAssignmentProblem;
+    static constexpr const char* title = "Evaluate Linear Assignment Problem";
+    // The costs 1 4 in row 1 and 2 3 in row 2.
+    static Problem* Instance() { return new Problem(2, {{1, 4}, {2, 3}}); }
+    static constexpr int elements = 2;
+    static constexpr Schedules schedules = Schedules::permutations;
+    static constexpr bool openedByMenu = true;
+    // Row 1 takes object 2 (4), row 2 object 1 (2): the sum first, then the
+    // bottleneck.
+    static inline const std::vector<Objective> objectives = {
+        {"Linear sum assignment problem", {"2", "1"}, "6.00000000000000000", "2 1 \n6"},
+        {"Linear bottleneck assignment problem", {"2", "1"}, "4.00000000000000000",
+         "2 1 \n4"}};
+    static constexpr const char* wrongScheduleMessage = objectsMessage;
+    // An object short, one too many, one twice, object 0, object 3.
+    static inline const std::vector<const char*> wrongSchedules = {"1\n", "1 2 1\n", "2 2\n",
+                                                                   "0 1\n", "1 3\n"};
+    static inline const std::vector<RejectedCells> evaluateFailures = {
+        {{"2", "2"}, objectsMessage},
+        {{"1", "3"}, objectsMessage},
+        // A letter is skipped, leaving the schedule an object short.
+        {{"x", "1"}, objectsMessage}};
+};
+
 using EvaluationMembers =
-    testing::Types<KnapsackEvaluation, BinPackingEvaluation, FlowShopEvaluation,
-                   TravellingSalesmanEvaluation, VehicleRoutingEvaluation>;
+    testing::Types<KnapsackEvaluation, BinPackingEvaluation, LinearAssignmentEvaluation,
+                   FlowShopEvaluation, TravellingSalesmanEvaluation, VehicleRoutingEvaluation>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Members, EvaluationFamily, EvaluationMembers, MemberName);
 
 } // namespace
