@@ -7,8 +7,11 @@
 #include "BinPackingProblem.h"
 #include "CapacitatedVehicleRoutingProblem.h"
 #include "CreateDataKPDialog.h"
+#include "CreateDataQAPDialog.h"
 #include "EditDataKPDialog.h"
+#include "EditDataQAPDialog.h"
 #include "EvaluateKPDialog.h"
+#include "EvaluateQAPDialog.h"
 #include "FileDialogs.h"
 #include "FlowShopSchedulingProblem.h"
 #include "KnapsackProblem.h"
@@ -73,11 +76,13 @@ constexpr KindDialogs Dialogs()
 const KindDialogs* DialogsOf(ProblemKind kind)
 {
     static const KindDialogs kp = Dialogs<CreateDataKPDialog, EditDataKPDialog, EvaluateKPDialog>();
+    static const KindDialogs qap =
+        Dialogs<CreateDataQAPDialog, EditDataQAPDialog, EvaluateQAPDialog>();
     switch (kind) {
     case ProblemKind::KP: return &kp;
+    case ProblemKind::QAP: return &qap;
     case ProblemKind::BPP:
     case ProblemKind::LAP:
-    case ProblemKind::QAP:
     case ProblemKind::FSSP:
     case ProblemKind::TSP:
     case ProblemKind::CVRP: return nullptr;
