@@ -17,12 +17,14 @@
 
 #include "DialogTestSupport.h"
 #include "EvaluateKPDialog.h"
+#include "EvaluateQAPDialog.h"
 #include "EvaluationDialog.h"
 #include "EvaluationDialogLayout.h"
 #include "FlowShopSchedulingProblem.h"
 #include "KnapsackProblem.h"
 #include "MenuDialog.h"
 #include "ProblemFiles.h"
+#include "QuadraticAssignmentProblem.h"
 
 namespace {
 
@@ -659,7 +661,39 @@ struct FlowShopEvaluation {
         {{"x", "2", "3"}, jobsMessage}};
 };
 
-using EvaluationMembers = testing::Types<KnapsackEvaluation, FlowShopEvaluation>;
+struct QuadraticAssignmentEvaluation {
+    static constexpr const char* name = "QuadraticAssignment";
+    using Dialog = EvaluateQAPDialog;
+    using Problem = velmora::QuadraticAssignmentProblem;
+    static constexpr const char* title = "Evaluate Quadratic Assignment Problem";
+    // Flows 0 1 / 2 0, distances 0 5 / 7 0, costs 1 2 / 3 4. Facility 1 at
+    // location 2 and facility 2 at location 1: the flow 1 from facility 1 to
+    // 2 travels 7, the flow 2 back travels 5, and the placements cost 2 and
+    // 3: 7 + 10 + 2 + 3 = 22, the largest single term 10.
+    static Problem* Instance()
+    {
+        return new Problem(2, {{0, 1}, {2, 0}}, {{0, 5}, {7, 0}}, {{1, 2}, {3, 4}});
+    }
+    static constexpr int elements = 2;
+    static constexpr Schedules schedules = Schedules::permutations;
+    static constexpr bool openedByMenu = true;
+    static inline const std::vector<Objective> objectives = {
+        {"Quadratic assignment problem", {"2", "1"}, "22.00000000000000000", "2 1 \n22"},
+        {"Quadratic bottleneck assignment problem", {"2", "1"}, "10.00000000000000000",
+         "2 1 \n10"}};
+    static constexpr const char* wrongScheduleMessage =
+        "Schedule must be permutation of objects.";
+    // An object short, one too many, one twice, object 0, one beyond the two.
+    static inline const std::vector<const char*> wrongSchedules = {"1\n", "1 2 1\n", "2 2\n",
+                                                                   "0 1\n", "1 3\n"};
+    static inline const std::vector<RejectedCells> evaluateFailures = {
+        {{"2", "2"}, wrongScheduleMessage},
+        // A letter is skipped, leaving the schedule an object short.
+        {{"1", "x"}, wrongScheduleMessage}};
+};
+
+using EvaluationMembers =
+    testing::Types<KnapsackEvaluation, FlowShopEvaluation, QuadraticAssignmentEvaluation>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Members, EvaluationFamily, EvaluationMembers, MemberName);
 
 } // namespace
