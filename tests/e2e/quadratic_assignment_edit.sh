@@ -26,11 +26,11 @@ awk 'BEGIN {
 }' > "$instance"
 saved="$work/saved.txt"
 
-# The distance from location 2 to location 2: the second value of the second
-# distance row, line 1 + 300 + 2 of the file.
+# The distance from location 1 to location 2: the second value of the first
+# distance row, line 1 + 300 + 1 of the file.
 expected="$work/expected.txt"
-awk 'NR == 303 { $2 = "4242.5"; $0 = $0 " " } { print }' "$instance" > "$expected"
-[ "$(sed -n 303p "$expected" | cut -d' ' -f1-3)" = "108.25 4242.5 134.25" ] \
+awk 'NR == 302 { $2 = "4242.5"; $0 = $0 " " } { print }' "$instance" > "$expected"
+[ "$(sed -n 302p "$expected" | cut -d' ' -f1-3)" = "101.25 4242.5 127.25" ] \
   || { echo "FAIL: the expected file is not as planned" >&2; exit 1; }
 
 "$program" &
@@ -50,9 +50,11 @@ sleep 0.5
 click "$menu" 225 88        # Edit Data, enabled by the loaded instance
 edit=$(find_window "Edit Data Quadratic Assignment Problem")
 sleep 1
-# Row 2, column 2 of the distances, the second of the three stacked grids:
-# a double-click opens the cell's editor on its text.
-xdotool mousemove --window "$edit" 345 278
+# Row 1, column 2 of the distances, the second of the three stacked grids:
+# a double-click opens the cell's editor on its text. (Return then moves the
+# cursor to row 2, which is in view: a move that scrolls the grid makes GTK
+# warn about the hidden editor.)
+xdotool mousemove --window "$edit" 345 253
 sleep 0.2
 xdotool click --repeat 2 --delay 80 1
 sleep 0.5
@@ -73,4 +75,4 @@ expect_clean_exit
 
 [ -f "$saved" ] || fail "nothing saved"
 cmp "$expected" "$saved" || fail "the saved file is not the loaded one with the one distance changed: $(diff <(tr ' ' '\n' < "$expected") <(tr ' ' '\n' < "$saved") | head -5)"
-echo "ok: distance (2, 2) saved as 4242.5, every other byte as loaded"
+echo "ok: distance (1, 2) saved as 4242.5, every other byte as loaded"
