@@ -6,10 +6,19 @@
 
 #include "BinPackingProblem.h"
 #include "CapacitatedVehicleRoutingProblem.h"
+#include "CreateDataBPPDialog.h"
+#include "CreateDataCVRPDialog.h"
+#include "CreateDataFSSPDialog.h"
 #include "CreateDataKPDialog.h"
 #include "CreateDataQAPDialog.h"
+#include "EditDataBPPDialog.h"
+#include "EditDataCVRPDialog.h"
+#include "EditDataFSSPDialog.h"
 #include "EditDataKPDialog.h"
 #include "EditDataQAPDialog.h"
+#include "EvaluateBPPDialog.h"
+#include "EvaluateCVRPDialog.h"
+#include "EvaluateFSSPDialog.h"
 #include "EvaluateKPDialog.h"
 #include "EvaluateQAPDialog.h"
 #include "FileDialogs.h"
@@ -76,16 +85,22 @@ constexpr KindDialogs Dialogs()
 const KindDialogs* DialogsOf(ProblemKind kind)
 {
     static const KindDialogs kp = Dialogs<CreateDataKPDialog, EditDataKPDialog, EvaluateKPDialog>();
+    static const KindDialogs bpp =
+        Dialogs<CreateDataBPPDialog, EditDataBPPDialog, EvaluateBPPDialog>();
+    static const KindDialogs cvrp =
+        Dialogs<CreateDataCVRPDialog, EditDataCVRPDialog, EvaluateCVRPDialog>();
+    static const KindDialogs fssp =
+        Dialogs<CreateDataFSSPDialog, EditDataFSSPDialog, EvaluateFSSPDialog>();
     static const KindDialogs qap =
         Dialogs<CreateDataQAPDialog, EditDataQAPDialog, EvaluateQAPDialog>();
     switch (kind) {
     case ProblemKind::KP: return &kp;
+    case ProblemKind::BPP: return &bpp;
+    case ProblemKind::LAP: return nullptr;
     case ProblemKind::QAP: return &qap;
-    case ProblemKind::BPP:
-    case ProblemKind::LAP:
-    case ProblemKind::FSSP:
-    case ProblemKind::TSP:
-    case ProblemKind::CVRP: return nullptr;
+    case ProblemKind::FSSP: return &fssp;
+    case ProblemKind::TSP: return nullptr;
+    case ProblemKind::CVRP: return &cvrp;
     }
     return nullptr;
 }

@@ -13,9 +13,15 @@
 
 #include <wx/radiobox.h>
 
+#include "BinPackingProblem.h"
+#include "CapacitatedVehicleRoutingProblem.h"
+#include "CreateDataBPPDialog.h"
+#include "CreateDataCVRPDialog.h"
+#include "CreateDataFSSPDialog.h"
 #include "CreateDataKPDialog.h"
 #include "CreateDataQAPDialog.h"
 #include "DialogTestSupport.h"
+#include "FlowShopSchedulingProblem.h"
 #include "KnapsackProblem.h"
 #include "MenuDialog.h"
 #include "ProblemFiles.h"
@@ -637,6 +643,226 @@ struct KnapsackCreation {
         {{}, {{"Objects:", 0, 1, "0"}}, "Profit of object must be greater than zero."}};
 };
 
+const char* const binWeightMessage =
+    "Weight of object must be greater than zero and less than or equal to bin capacity.";
+
+struct BinPackingCreation {
+    static constexpr const char* name = "BinPacking";
+    using Dialog = CreateDataBPPDialog;
+    using Problem = velmora::BinPackingProblem;
+    static constexpr const char* title = "Create Data Bin Packing Problem";
+    static inline const std::vector<const char*> texts = {
+        "Number of objects:", "Bin capacity:", "Objects:", "Min weight:", "Max weight:"};
+    static inline const std::vector<FieldRow> topRows = {
+        {"Number of objects:", Accepts::count, 110}, {"Bin capacity:", Accepts::nonNegative, 110}};
+    static inline const std::vector<FieldRow> dataRows = {};
+    static inline const std::vector<FieldRow> bounds = {{"Min weight:", Accepts::nonNegative},
+                                                        {"Max weight:", Accepts::nonNegative}};
+    static inline const std::vector<GridShape> grids = {
+        {"Objects:", "Number of objects:", nullptr, {"Weight"}}};
+
+    // Truncated in integer mode to capacity 10 and bounds 1 and 9.
+    static inline const std::vector<FieldText> generateInput = {{"Number of objects:", "4"},
+                                                                {"Bin capacity:", "10.5"},
+                                                                {"Min weight:", "1"},
+                                                                {"Max weight:", "9.5"}};
+    static inline const std::vector<DrawnCells> drawnCells = {{"Objects:", 0, 1, 9.5}};
+    static inline const std::vector<DrawnField> drawnFields = {};
+    static inline const std::vector<GenerateFailure> generateFailures = {
+        {{{"Number of objects:", "0"}}, "Number of objects must be greater than zero."},
+        {{{"Bin capacity:", "0"}}, "Bin capacity must be greater than zero."},
+        // Truncated to 0 in integer mode.
+        {{{"Bin capacity:", "0.5"}, {"Min weight:", "0.1"}, {"Max weight:", "0.5"}},
+         "Bin capacity must be greater than zero.",
+         true},
+        {{{"Min weight:", "0"}},
+         "Minimal weight of object must be greater than zero and less than or equal to bin "
+         "capacity."},
+        {{{"Min weight:", "10.6"}},
+         "Minimal weight of object must be greater than zero and less than or equal to bin "
+         "capacity."},
+        {{{"Max weight:", "0"}},
+         "Maximal weight of object must be greater than zero and less than or equal to bin "
+         "capacity."},
+        {{{"Max weight:", "12"}},
+         "Maximal weight of object must be greater than zero and less than or equal to bin "
+         "capacity."}};
+
+    static inline const std::vector<FieldText> instanceFields = {{"Number of objects:", "3"},
+                                                                 {"Bin capacity:", "10"}};
+    static inline const std::vector<GridCells> instanceCells = {
+        {"Objects:", {{"6"}, {"10"}, {"0.25"}}}};
+    static void ExpectCreated(const Problem& instance)
+    {
+        EXPECT_EQ(3u, instance.GetNumberOfObjects());
+        EXPECT_EQ(10, instance.GetBinCapacity());
+        EXPECT_EQ((std::vector<double>{6, 10, 0.25}), instance.GetWeights());
+    }
+    static inline const std::vector<Rejected> createFailures = {
+        {{{"Number of objects:", "0"}}, {}, "Number of objects must be greater than zero."},
+        // The capacity is checked before the weights.
+        {{{"Bin capacity:", "0"}},
+         {{"Objects:", 0, 0, "0"}},
+         "Bin capacity must be greater than zero."},
+        {{}, {{"Objects:", 0, 0, "0"}}, binWeightMessage},
+        {{}, {{"Objects:", 1, 0, "10.5"}}, binWeightMessage},
+        // A lone minus sign reads as 0.
+        {{}, {{"Objects:", 2, 0, "-"}}, binWeightMessage}};
+};
+
+constexpr const char* finiteCoordinatesMessage =
+    "Coordinates of depot and customers must be finite numbers.";
+
+struct VehicleRoutingCreation {
+    static constexpr const char* name = "VehicleRouting";
+    using Dialog = CreateDataCVRPDialog;
+    using Problem = velmora::CapacitatedVehicleRoutingProblem;
+    static constexpr const char* title = "Create Data Capacitated Vehicle Routing Problem";
+    static inline const std::vector<const char*> texts = {
+        "Number of customers:", "Vehicle capacity:", "Depot:",      "x-coordinate:",
+        "y-coordinate:",        "Customers:",        "Min coordinate:", "Max coordinate:",
+        "Min demand:",          "Max demand:"};
+    static inline const std::vector<FieldRow> topRows = {
+        {"Number of customers:", Accepts::count, 120},
+        {"Vehicle capacity:", Accepts::nonNegative, 120}};
+    // The depot's position.
+    static inline const std::vector<FieldRow> dataRows = {{"x-coordinate:", Accepts::coordinate},
+                                                          {"y-coordinate:", Accepts::coordinate}};
+    static inline const std::vector<FieldRow> bounds = {{"Min coordinate:", Accepts::coordinate},
+                                                        {"Max coordinate:", Accepts::coordinate},
+                                                        {"Min demand:", Accepts::nonNegative},
+                                                        {"Max demand:", Accepts::nonNegative}};
+    static inline const std::vector<GridShape> grids = {
+        {"Customers:",
+         "Number of customers:",
+         nullptr,
+         {"x-coordinate", "y-coordinate", "Demand"}}};
+
+    // Generate needs no depot: it draws one.
+    static inline const std::vector<FieldText> generateInput = {
+        {"Number of customers:", "3"}, {"Vehicle capacity:", "10"}, {"Min coordinate:", "-5"},
+        {"Max coordinate:", "5"},      {"Min demand:", "1"},        {"Max demand:", "4"}};
+    static inline const std::vector<DrawnCells> drawnCells = {
+        {"Customers:", 0, -5, 5}, {"Customers:", 1, -5, 5}, {"Customers:", 2, 1, 4}};
+    static inline const std::vector<DrawnField> drawnFields = {{"x-coordinate:", -5, 5},
+                                                               {"y-coordinate:", -5, 5}};
+    static inline const std::vector<GenerateFailure> generateFailures = {
+        {{{"Number of customers:", "0"}}, "Number of customers must be greater than zero."},
+        {{{"Vehicle capacity:", "0"}}, "Vehicle capacity must be greater than zero."},
+        // Truncated to 0 in integer mode.
+        {{{"Vehicle capacity:", "0.5"}, {"Min demand:", "0.1"}, {"Max demand:", "0.5"}},
+         "Vehicle capacity must be greater than zero.",
+         true},
+        {{{"Min demand:", "0"}},
+         "Minimal demand must be greater than zero and less than or equal to vehicle capacity."},
+        {{{"Min demand:", "0.5"}},
+         "Minimal demand must be greater than zero and less than or equal to vehicle capacity.",
+         true},
+        {{{"Max demand:", "10.5"}},
+         "Maximal demand must be greater than zero and less than or equal to vehicle capacity."},
+        // A text that converts to no finite number, pasted past the validator.
+        {{{"Min coordinate:", "inf"}}, finiteCoordinatesMessage}};
+
+    // The depot is the first position of the instance; row i is customer
+    // i + 1, its position after the depot's and its demand at i.
+    static inline const std::vector<FieldText> instanceFields = {{"Number of customers:", "2"},
+                                                                 {"Vehicle capacity:", "2"},
+                                                                 {"x-coordinate:", "-1"},
+                                                                 {"y-coordinate:", "0.5"}};
+    static inline const std::vector<GridCells> instanceCells = {
+        {"Customers:", {{"3", "0", "1"}, {"3", "4", "0.5"}}}};
+    static void ExpectCreated(const Problem& instance)
+    {
+        EXPECT_EQ(2u, instance.GetNumberOfCustomers());
+        EXPECT_EQ(2, instance.GetVehicleCapacity());
+        std::vector<std::pair<double, double>> points;
+        for (const velmora::Point& point : instance.GetCoordinates())
+            points.emplace_back(point.x, point.y);
+        EXPECT_EQ((std::vector<std::pair<double, double>>{{-1, 0.5}, {3, 0}, {3, 4}}), points);
+        EXPECT_EQ((std::vector<double>{1, 0.5}), instance.GetDemands());
+    }
+    static inline const std::vector<Rejected> createFailures = {
+        // A count of 0 builds no rows, so Create is enabled by the fields alone.
+        {{{"Number of customers:", "0"}}, {}, "Number of customers must be greater than zero."},
+        // The capacity is checked before the demands.
+        {{{"Vehicle capacity:", "0"}},
+         {{"Customers:", 0, 2, "0"}},
+         "Vehicle capacity must be greater than zero."},
+        {{},
+         {{"Customers:", 1, 2, "2.5"}},
+         "Demand of customer must be greater than zero and less than or equal to vehicle "
+         "capacity."},
+        // A lone minus sign reads as 0.
+        {{},
+         {{"Customers:", 0, 2, "-"}},
+         "Demand of customer must be greater than zero and less than or equal to vehicle "
+         "capacity."},
+        // Texts that convert to no finite number, pasted past the validators.
+        {{{"x-coordinate:", "inf"}}, {}, finiteCoordinatesMessage},
+        {{}, {{"Customers:", 1, 1, "nan"}}, finiteCoordinatesMessage}};
+};
+
+constexpr const char* processingTimeMessage =
+    "Processing time of job on machine must be greater than zero.";
+
+struct FlowShopCreation {
+    static constexpr const char* name = "FlowShop";
+    using Dialog = CreateDataFSSPDialog;
+    using Problem = velmora::FlowShopSchedulingProblem;
+    static constexpr const char* title = "Create Data Flow Shop Scheduling Problem";
+    static inline const std::vector<const char*> texts = {
+        "Number of jobs:", "Number of machines:", "Processing times:", "Min processing time:",
+        "Max processing time:"};
+    static inline const std::vector<FieldRow> topRows = {
+        {"Number of jobs:", Accepts::count, 120}, {"Number of machines:", Accepts::count, 120}};
+    static inline const std::vector<FieldRow> dataRows = {};
+    static inline const std::vector<FieldRow> bounds = {
+        {"Min processing time:", Accepts::nonNegative},
+        {"Max processing time:", Accepts::nonNegative}};
+    // A row per machine, a column per job.
+    static inline const std::vector<GridShape> grids = {
+        {"Processing times:", "Number of machines:", "Number of jobs:", {}}};
+
+    static inline const std::vector<FieldText> generateInput = {
+        {"Number of jobs:", "3"},
+        {"Number of machines:", "2"},
+        {"Min processing time:", "2"},
+        {"Max processing time:", "7.5"}};
+    static inline const std::vector<DrawnCells> drawnCells = {{"Processing times:", -1, 2, 7.5}};
+    static inline const std::vector<DrawnField> drawnFields = {};
+    static inline const std::vector<GenerateFailure> generateFailures = {
+        {{{"Number of jobs:", "0"}}, "Number of jobs must be greater than zero."},
+        {{{"Number of machines:", "0"}}, "Number of machines must be greater than zero."},
+        {{{"Min processing time:", "0"}},
+         "Minimal processing time of job on machine must be greater than zero."},
+        {{{"Max processing time:", "0"}},
+         "Maximal processing time of job on machine must be greater than zero."},
+        // Truncated to 0 in integer mode.
+        {{{"Min processing time:", "0.5"}},
+         "Minimal processing time of job on machine must be greater than zero.",
+         true}};
+
+    static inline const std::vector<FieldText> instanceFields = {{"Number of jobs:", "3"},
+                                                                 {"Number of machines:", "2"}};
+    static inline const std::vector<GridCells> instanceCells = {
+        {"Processing times:", {{"1.5", "2", "3"}, {"4", "5", "6.25"}}}};
+    // Cell (k, j) is the time of job j + 1 on machine k + 1.
+    static void ExpectCreated(const Problem& instance)
+    {
+        EXPECT_EQ(3u, instance.GetNumberOfJobs());
+        EXPECT_EQ(2u, instance.GetNumberOfMachines());
+        EXPECT_EQ((std::vector<std::vector<double>>{{1.5, 2, 3}, {4, 5, 6.25}}),
+                  instance.GetProcessingTimes());
+    }
+    static inline const std::vector<Rejected> createFailures = {
+        // No column, so Create is enabled by the fields alone.
+        {{{"Number of jobs:", "0"}}, {}, "Number of jobs must be greater than zero."},
+        {{{"Number of machines:", "0"}}, {}, "Number of machines must be greater than zero."},
+        {{}, {{"Processing times:", 1, 2, "0"}}, processingTimeMessage},
+        // A lone minus sign reads as 0.
+        {{}, {{"Processing times:", 0, 1, "-"}}, processingTimeMessage}};
+};
+
 // Three n x n grids that one count shapes; the generator draws each matrix
 // within its own two bounds. Only integer mode can make a bound negative: a
 // bound beyond the 32-bit range is truncated to -2147483648.
@@ -719,7 +945,10 @@ struct QuadraticAssignmentCreation {
          "Cost of assignment must be greater than or equal to zero."}};
 };
 
-using CreationMembers = testing::Types<KnapsackCreation, QuadraticAssignmentCreation>;
+
+using CreationMembers =
+    testing::Types<KnapsackCreation, BinPackingCreation, VehicleRoutingCreation, FlowShopCreation,
+                   QuadraticAssignmentCreation>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Members, CreationFamily, CreationMembers, MemberName);
 
 } // namespace

@@ -9,9 +9,15 @@
 
 #include <string>
 
+#include "BinPackingProblem.h"
+#include "CapacitatedVehicleRoutingProblem.h"
 #include "DialogTestSupport.h"
+#include "EditDataBPPDialog.h"
+#include "EditDataCVRPDialog.h"
+#include "EditDataFSSPDialog.h"
 #include "EditDataKPDialog.h"
 #include "EditDataQAPDialog.h"
+#include "FlowShopSchedulingProblem.h"
 #include "KnapsackProblem.h"
 #include "MenuDialog.h"
 #include "ProblemFiles.h"
@@ -429,6 +435,153 @@ struct KnapsackEditing {
          "Profit of object must be greater than zero."}};
 };
 
+const char* const editedBinWeightMessage =
+    "Weight of object must be greater than zero and less than or equal to bin capacity.";
+
+struct BinPackingEditing {
+    static constexpr const char* name = "BinPacking";
+    using Dialog = EditDataBPPDialog;
+    using Problem = velmora::BinPackingProblem;
+    static constexpr const char* title = "Edit Data Bin Packing Problem";
+    static inline const std::vector<const char*> texts = {"Number of objects:", "Bin capacity:",
+                                                          "Objects:"};
+    static inline const std::vector<FieldRow> topRows = {
+        {"Number of objects:", Accepts::shownCount, 110},
+        {"Bin capacity:", Accepts::nonNegative, 110}};
+    static inline const std::vector<FieldRow> dataRows = {};
+
+    static Problem* Instance() { return new Problem(3, {6, 5, 4.25}, 12.5); }
+    static inline const std::vector<FieldText> shownFields = {
+        {"Number of objects:", "3"}, {"Bin capacity:", "12.50000000000000000"}};
+    static inline const std::vector<ShownGrid> shownGrids = {
+        {"Objects:",
+         {"Weight"},
+         {{"6.00000000000000000"}, {"5.00000000000000000"}, {"4.25000000000000000"}}}};
+
+    // A capacity equal to the largest weight is accepted.
+    static inline const Edit accepted = {{{"Bin capacity:", "6"}}, {{"Objects:", 2, 0, "0.5"}}};
+    static void ExpectEdited(const Problem& instance)
+    {
+        EXPECT_EQ(3u, instance.GetNumberOfObjects());
+        EXPECT_EQ((std::vector<double>{6, 5, 0.5}), instance.GetWeights());
+        EXPECT_EQ(6, instance.GetBinCapacity());
+    }
+    static inline const std::vector<Rejected> doneFailures = {
+        // The capacity is checked first.
+        {{{"Bin capacity:", "0"}},
+         {{"Objects:", 0, 0, "0"}},
+         "Bin capacity must be greater than zero."},
+        {{{"Bin capacity:", "5.9"}}, {}, editedBinWeightMessage},
+        {{{"Bin capacity:", "12.5"}}, {{"Objects:", 1, 0, "-1"}}, editedBinWeightMessage},
+        {{{"Bin capacity:", "12.5"}}, {{"Objects:", 1, 0, "12.6"}}, editedBinWeightMessage}};
+};
+
+constexpr const char* finiteCoordinatesMessage =
+    "Coordinates of depot and customers must be finite numbers.";
+
+struct VehicleRoutingEditing {
+    static constexpr const char* name = "VehicleRouting";
+    using Dialog = EditDataCVRPDialog;
+    using Problem = velmora::CapacitatedVehicleRoutingProblem;
+    static constexpr const char* title = "Edit Data Capacitated Vehicle Routing Problem";
+    static inline const std::vector<const char*> texts = {
+        "Number of customers:", "Vehicle capacity:", "Depot:",
+        "x-coordinate:",        "y-coordinate:",     "Customers:"};
+    static inline const std::vector<FieldRow> topRows = {
+        {"Number of customers:", Accepts::shownCount, 120},
+        {"Vehicle capacity:", Accepts::nonNegative, 120}};
+    // The depot's position.
+    static inline const std::vector<FieldRow> dataRows = {{"x-coordinate:", Accepts::coordinate},
+                                                          {"y-coordinate:", Accepts::coordinate}};
+
+    // Depot (0.1, -1); customer 1 at (3, 0) with demand 1, customer 2 at
+    // (-3, 4) with demand 2.5; capacity 2.5.
+    static Problem* Instance()
+    {
+        return new Problem(2, {1, 2.5}, {{0.1, -1}, {3, 0}, {-3, 4}}, 2.5);
+    }
+    static inline const std::vector<FieldText> shownFields = {
+        {"Number of customers:", "2"},
+        {"Vehicle capacity:", "2.50000000000000000"},
+        {"x-coordinate:", "0.10000000000000001"},
+        {"y-coordinate:", "-1.00000000000000000"}};
+    static inline const std::vector<ShownGrid> shownGrids = {
+        {"Customers:",
+         {"x-coordinate", "y-coordinate", "Demand"},
+         {{"3.00000000000000000", "0.00000000000000000", "1.00000000000000000"},
+          {"-3.00000000000000000", "4.00000000000000000", "2.50000000000000000"}}}};
+
+    // Moving the depot alone: it stays the first position, the customers
+    // keep theirs.
+    static inline const Edit accepted = {{{"x-coordinate:", "-7.25"}}, {}};
+    static void ExpectEdited(const Problem& instance)
+    {
+        std::vector<std::pair<double, double>> points;
+        for (const velmora::Point& point : instance.GetCoordinates())
+            points.emplace_back(point.x, point.y);
+        EXPECT_EQ((std::vector<std::pair<double, double>>{{-7.25, -1}, {3, 0}, {-3, 4}}), points);
+        EXPECT_EQ((std::vector<double>{1, 2.5}), instance.GetDemands());
+        EXPECT_EQ(2.5, instance.GetVehicleCapacity());
+    }
+    static inline const std::vector<Rejected> doneFailures = {
+        // The capacity is checked first.
+        {{{"Vehicle capacity:", "0"}},
+         {{"Customers:", 0, 2, "0"}},
+         "Vehicle capacity must be greater than zero."},
+        {{{"Vehicle capacity:", "2"}},
+         {},
+         "Demand of customer must be greater than zero and less than or equal to vehicle "
+         "capacity."},
+        // A lone minus sign reads as 0.
+        {{},
+         {{"Customers:", 0, 2, "-"}},
+         "Demand of customer must be greater than zero and less than or equal to vehicle "
+         "capacity."},
+        // Texts that convert to no finite number, pasted past the validator.
+        {{{"y-coordinate:", "-inf"}}, {}, finiteCoordinatesMessage},
+        {{}, {{"Customers:", 1, 0, "nan"}}, finiteCoordinatesMessage}};
+};
+
+constexpr const char* processingTimeMessage =
+    "Processing time of job on machine must be greater than zero.";
+
+struct FlowShopEditing {
+    static constexpr const char* name = "FlowShop";
+    using Dialog = EditDataFSSPDialog;
+    using Problem = velmora::FlowShopSchedulingProblem;
+    static constexpr const char* title = "Edit Data Flow Shop Scheduling Problem";
+    static inline const std::vector<const char*> texts = {"Number of jobs:", "Number of machines:",
+                                                          "Processing times:"};
+    static inline const std::vector<FieldRow> topRows = {
+        {"Number of jobs:", Accepts::shownCount, 120},
+        {"Number of machines:", Accepts::shownCount, 120}};
+    static inline const std::vector<FieldRow> dataRows = {};
+
+    // Three jobs on two machines, times machine by machine.
+    static Problem* Instance() { return new Problem(3, 2, {{1.5, 2, 3}, {4, 5, 0.1}}); }
+    static inline const std::vector<FieldText> shownFields = {{"Number of jobs:", "3"},
+                                                              {"Number of machines:", "2"}};
+    // A row per machine, a column per job numbered 1 to 3.
+    static inline const std::vector<ShownGrid> shownGrids = {
+        {"Processing times:",
+         {},
+         {{"1.50000000000000000", "2.00000000000000000", "3.00000000000000000"},
+          {"4.00000000000000000", "5.00000000000000000", "0.10000000000000001"}}}};
+
+    static inline const Edit accepted = {{}, {{"Processing times:", 1, 0, "123456789.5"}}};
+    static void ExpectEdited(const Problem& instance)
+    {
+        EXPECT_EQ(3u, instance.GetNumberOfJobs());
+        EXPECT_EQ(2u, instance.GetNumberOfMachines());
+        EXPECT_EQ((std::vector<std::vector<double>>{{1.5, 2, 3}, {123456789.5, 5, 0.1}}),
+                  instance.GetProcessingTimes());
+    }
+    // Zero is no processing time, unlike a cost of the assignment problems.
+    static inline const std::vector<Rejected> doneFailures = {
+        {{}, {{"Processing times:", 0, 2, "0"}}, processingTimeMessage},
+        {{}, {{"Processing times:", 1, 1, "-4"}}, processingTimeMessage}};
+};
+
 // Three n x n grids, columns numbered 1 to n; no field but the count.
 struct QuadraticAssignmentEditing {
     static constexpr const char* name = "QuadraticAssignment";
@@ -485,7 +638,9 @@ struct QuadraticAssignmentEditing {
          "Cost of assignment must be greater than or equal to zero."}};
 };
 
-using EditingMembers = testing::Types<KnapsackEditing, QuadraticAssignmentEditing>;
+
+using EditingMembers = testing::Types<KnapsackEditing, BinPackingEditing, VehicleRoutingEditing,
+                                      FlowShopEditing, QuadraticAssignmentEditing>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Members, EditingFamily, EditingMembers, MemberName);
 
 } // namespace

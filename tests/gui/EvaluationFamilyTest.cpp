@@ -15,11 +15,14 @@
 #include <wx/choice.h>
 #include <wx/spinctrl.h>
 
+#include "BinPackingProblem.h"
+#include "CapacitatedVehicleRoutingProblem.h"
 #include "DialogTestSupport.h"
+#include "EvaluateBPPDialog.h"
+#include "EvaluateCVRPDialog.h"
+#include "EvaluateFSSPDialog.h"
 #include "EvaluateKPDialog.h"
 #include "EvaluateQAPDialog.h"
-#include "EvaluationDialog.h"
-#include "EvaluationDialogLayout.h"
 #include "FlowShopSchedulingProblem.h"
 #include "KnapsackProblem.h"
 #include "MenuDialog.h"
@@ -605,45 +608,18 @@ struct KnapsackEvaluation {
         {{"x"}, selectionMessage}};
 };
 
-// Stands in for the flow shop's evaluation dialog until the program has it:
-// the shared layout and handlers over the flow shop's rules, so that the
-// permutation branch of the family is covered.
-class FlowShopEvaluationStandIn
-    : public EvaluationDialog<EvaluationDialogLayout, velmora::FlowShopSchedulingProblem> {
-public:
-    explicit FlowShopEvaluationStandIn(wxWindow* parent)
-        : EvaluationDialog(parent, wxGetTranslation("Evaluate Flow Shop Scheduling Problem"),
-                           rules)
-    {
-    }
-
-private:
-    using Problem = velmora::FlowShopSchedulingProblem;
-    static inline const EvaluationRules<Problem> rules = {
-        &Problem::GetNumberOfJobs,
-        ScheduleKind::permutation,
-        "Schedule must be permutation of jobs.",
-        {{"Permutative flow shop scheduling problem", &Problem::EvaluatePermutative,
-          &Problem::EvaluatePermutativeAndSave},
-         {"Flow shop scheduling problem with blocking", &Problem::EvaluateWithBlocking,
-          &Problem::EvaluateWithBlockingAndSave},
-         {"Flow shop scheduling problem with no wait", &Problem::EvaluateNoWait,
-          &Problem::EvaluateNoWaitAndSave}},
-    };
-};
-
 constexpr const char* jobsMessage = "Schedule must be permutation of jobs.";
 
 struct FlowShopEvaluation {
     static constexpr const char* name = "FlowShop";
-    using Dialog = FlowShopEvaluationStandIn;
+    using Dialog = EvaluateFSSPDialog;
     using Problem = velmora::FlowShopSchedulingProblem;
     static constexpr const char* title = "Evaluate Flow Shop Scheduling Problem";
     // Three jobs on three machines; processing times machine by machine.
     static Problem* Instance() { return new Problem(3, 3, {{5, 3, 3}, {5, 1, 4}, {2, 1, 2}}); }
     static constexpr int elements = 3;
     static constexpr Schedules schedules = Schedules::permutations;
-    static constexpr bool openedByMenu = false;
+    static constexpr bool openedByMenu = true;
     static inline const std::vector<Objective> objectives = {
         {"Permutative flow shop scheduling problem", {"1", "2", "3"}, "17.00000000000000000",
          "1 2 3 \n17"},
@@ -659,6 +635,57 @@ struct FlowShopEvaluation {
         {{"1", "1", "3"}, jobsMessage},
         // A letter is skipped, leaving the schedule a job short.
         {{"x", "2", "3"}, jobsMessage}};
+};
+
+constexpr const char* objectsMessage = "Schedule must be permutation of objects.";
+
+struct BinPackingEvaluation {
+    static constexpr const char* name = "BinPacking";
+    using Dialog = EvaluateBPPDialog;
+    using Problem = velmora::BinPackingProblem;
+    static constexpr const char* title = "Evaluate Bin Packing Problem";
+    // Weights 6, 5 and 5, capacity 10.
+    static Problem* Instance() { return new Problem(3, {6, 5, 5}, 10); }
+    static constexpr int elements = 3;
+    static constexpr Schedules schedules = Schedules::permutations;
+    static constexpr bool openedByMenu = true;
+    // Next Fit: 6 alone, as 5 does not fit beside it; 5 and 5 fill the next.
+    static inline const std::vector<Objective> objectives = {
+        {"Bin packing problem", {"1", "2", "3"}, "2.00000000000000000", "1 2 3 \n2"}};
+    static constexpr const char* wrongScheduleMessage = objectsMessage;
+    // An object short, one too many, an object twice, object 0.
+    static inline const std::vector<const char*> wrongSchedules = {"1 2\n", "1 2 3 1\n",
+                                                                   "1 2 2\n", "0 1 2\n"};
+    static inline const std::vector<RejectedCells> evaluateFailures = {
+        {{"1", "1", "3"}, objectsMessage},
+        // A letter is skipped, leaving the schedule an object short.
+        {{"x", "2", "3"}, objectsMessage}};
+};
+
+constexpr const char* customersMessage = "Schedule must be permutation of customers.";
+
+struct VehicleRoutingEvaluation {
+    static constexpr const char* name = "VehicleRouting";
+    using Dialog = EvaluateCVRPDialog;
+    using Problem = velmora::CapacitatedVehicleRoutingProblem;
+    static constexpr const char* title = "Evaluate Capacitated Vehicle Routing Problem";
+    // Depot (0, 0), customer 1 at (3, 0), customer 2 at (3, 4), both demands
+    // 1, capacity 1: every customer has a route of its own.
+    static Problem* Instance() { return new Problem(2, {1, 1}, {{0, 0}, {3, 0}, {3, 4}}, 1); }
+    static constexpr int elements = 2;
+    static constexpr Schedules schedules = Schedules::permutations;
+    static constexpr bool openedByMenu = true;
+    // 3 + 3, then 5 + 5.
+    static inline const std::vector<Objective> objectives = {
+        {"Capacitated vehicle routing problem", {"1", "2"}, "16.00000000000000000", "1 2 \n16"}};
+    static constexpr const char* wrongScheduleMessage = customersMessage;
+    // A customer short, one too many, a customer twice, the depot as 0.
+    static inline const std::vector<const char*> wrongSchedules = {"1\n", "1 2 1\n", "2 2\n",
+                                                                   "0 1\n"};
+    static inline const std::vector<RejectedCells> evaluateFailures = {
+        {{"2", "2"}, customersMessage},
+        // A letter is skipped, leaving the schedule a customer short.
+        {{"1", "x"}, customersMessage}};
 };
 
 struct QuadraticAssignmentEvaluation {
@@ -692,8 +719,10 @@ struct QuadraticAssignmentEvaluation {
         {{"1", "x"}, wrongScheduleMessage}};
 };
 
+
 using EvaluationMembers =
-    testing::Types<KnapsackEvaluation, FlowShopEvaluation, QuadraticAssignmentEvaluation>;
+    testing::Types<KnapsackEvaluation, BinPackingEvaluation, FlowShopEvaluation,
+                   VehicleRoutingEvaluation, QuadraticAssignmentEvaluation>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Members, EvaluationFamily, EvaluationMembers, MemberName);
 
 } // namespace
