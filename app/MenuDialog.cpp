@@ -11,16 +11,19 @@
 #include "CreateDataFSSPDialog.h"
 #include "CreateDataKPDialog.h"
 #include "CreateDataQAPDialog.h"
+#include "CreateDataTSPDialog.h"
 #include "EditDataBPPDialog.h"
 #include "EditDataCVRPDialog.h"
 #include "EditDataFSSPDialog.h"
 #include "EditDataKPDialog.h"
 #include "EditDataQAPDialog.h"
+#include "EditDataTSPDialog.h"
 #include "EvaluateBPPDialog.h"
 #include "EvaluateCVRPDialog.h"
 #include "EvaluateFSSPDialog.h"
 #include "EvaluateKPDialog.h"
 #include "EvaluateQAPDialog.h"
+#include "EvaluateTSPDialog.h"
 #include "FileDialogs.h"
 #include "FlowShopSchedulingProblem.h"
 #include "KnapsackProblem.h"
@@ -87,6 +90,8 @@ const KindDialogs* DialogsOf(ProblemKind kind)
     static const KindDialogs kp = Dialogs<CreateDataKPDialog, EditDataKPDialog, EvaluateKPDialog>();
     static const KindDialogs bpp =
         Dialogs<CreateDataBPPDialog, EditDataBPPDialog, EvaluateBPPDialog>();
+    static const KindDialogs tsp =
+        Dialogs<CreateDataTSPDialog, EditDataTSPDialog, EvaluateTSPDialog>();
     static const KindDialogs cvrp =
         Dialogs<CreateDataCVRPDialog, EditDataCVRPDialog, EvaluateCVRPDialog>();
     static const KindDialogs fssp =
@@ -99,7 +104,7 @@ const KindDialogs* DialogsOf(ProblemKind kind)
     case ProblemKind::LAP: return nullptr;
     case ProblemKind::QAP: return &qap;
     case ProblemKind::FSSP: return &fssp;
-    case ProblemKind::TSP: return nullptr;
+    case ProblemKind::TSP: return &tsp;
     case ProblemKind::CVRP: return &cvrp;
     }
     return nullptr;

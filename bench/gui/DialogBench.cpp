@@ -97,6 +97,7 @@ struct Member {
 const Member members[] = {
     {ProblemKind::KP, {"Number of objects:"}},
     {ProblemKind::BPP, {"Number of objects:"}},
+    {ProblemKind::TSP, {"Number of cities:"}},
     {ProblemKind::CVRP, {"Number of customers:"}},
     {ProblemKind::FSSP, {"Number of jobs:", "Number of machines:"}},
     {ProblemKind::QAP, {"Number of objects:"}},

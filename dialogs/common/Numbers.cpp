@@ -1,5 +1,6 @@
 #include "Numbers.h"
 
+#include <cwchar>
 #include <stdexcept>
 
 #include <wx/textctrl.h>
@@ -84,12 +85,15 @@ unsigned int ReadCount(const wxTextCtrl* field)
 
 double ReadReal(const wxString& text)
 {
-    // ToDouble keeps what it read from the start of the text even when the
-    // text is more than a number, and leaves the value alone when no number
-    // starts it: that case reads as 0.
     double value = 0;
-    text.ToDouble(&value);
-    return value;
+    if (text.ToDouble(&value))
+        return value;
+    // ToDouble refuses a text that is more than a number, and also one beyond
+    // the range of a double, whose value it leaves alone: such a number would
+    // pass for 0. The conversion itself reads the number that starts the text
+    // (0 when none does) and gives an infinity of its sign for a number too
+    // large, which the library then refuses; a number too small reads as 0.
+    return std::wcstod(text.wc_str(), nullptr);
 }
 
 double ReadReal(const wxTextCtrl* field)

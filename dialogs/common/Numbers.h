@@ -4,7 +4,8 @@
 // How the dialogs show numbers and read them back. Every double is shown in
 // fixed-point notation with 17 digits after the point, counts as plain
 // decimal integers. Reading a real never fails: a text that holds no number at
-// its start gives 0, and the library's validation then decides.
+// its start gives 0, a number beyond the range of a double an infinity, and
+// the library's validation then decides.
 //
 // Counts are the one exception: the grids are built for at most
 // maximumDataSize elements, so a count field's text beyond it (typed text is

@@ -1,30 +1,34 @@
 #include "PointSupport.h"
 
-#include <algorithm>
-
 #include <wx/grid.h>
 #include <wx/textctrl.h>
 
+#include "GridSupport.h"
 #include "Numbers.h"
 
+// Through the columns, so that points take the grids' fast way in and out
+// as every other value does.
 void FillPoints(wxGrid* grid, const std::vector<velmora::Point>& points, unsigned int offset)
 {
     if (points.size() <= offset)
         return;
-    const int rows = std::min<size_t>(grid->GetNumberRows(), points.size() - offset);
-    for (int row = 0; row < rows; ++row) {
-        grid->SetCellValue(row, 0, FormatReal(points[row + offset].x));
-        grid->SetCellValue(row, 1, FormatReal(points[row + offset].y));
+    std::vector<double> xs;
+    std::vector<double> ys;
+    for (auto point = points.begin() + offset; point != points.end(); ++point) {
+        xs.push_back(point->x);
+        ys.push_back(point->y);
     }
+    FillColumn(grid, 0, xs);
+    FillColumn(grid, 1, ys);
 }
 
 std::vector<velmora::Point> ReadPoints(const wxGrid* grid, unsigned int n, unsigned int offset)
 {
-    std::vector<velmora::Point> points(n + offset, velmora::Point(0, 0));
-    const unsigned int rows = std::min<unsigned int>(n, grid->GetNumberRows());
-    for (unsigned int row = 0; row < rows; ++row)
-        points[row + offset] = velmora::Point(ReadReal(grid->GetCellValue(row, 0)),
-                                              ReadReal(grid->GetCellValue(row, 1)));
+    const std::vector<double> xs = ReadColumn(grid, 0, n);
+    const std::vector<double> ys = ReadColumn(grid, 1, n);
+    std::vector<velmora::Point> points(offset, velmora::Point(0, 0));
+    for (unsigned int i = 0; i < n; ++i)
+        points.emplace_back(xs[i], ys[i]);
     return points;
 }
 

@@ -20,12 +20,14 @@
 #include "CreateDataFSSPDialog.h"
 #include "CreateDataKPDialog.h"
 #include "CreateDataQAPDialog.h"
+#include "CreateDataTSPDialog.h"
 #include "DialogTestSupport.h"
 #include "FlowShopSchedulingProblem.h"
 #include "KnapsackProblem.h"
 #include "MenuDialog.h"
 #include "ProblemFiles.h"
 #include "QuadraticAssignmentProblem.h"
+#include "TravellingSalesmanProblem.h"
 
 namespace {
 
@@ -801,6 +803,52 @@ struct VehicleRoutingCreation {
         {{{"x-coordinate:", "inf"}}, {}, finiteCoordinatesMessage},
         {{}, {{"Customers:", 1, 1, "nan"}}, finiteCoordinatesMessage}};
 };
+// Cities: a count, a grid of x and y coordinates, bounds that may be
+// negative; the library checks the count and, beyond its description, that
+// every coordinate is a finite number.
+struct TravellingSalesmanCreation {
+    static constexpr const char* name = "TravellingSalesman";
+    using Dialog = CreateDataTSPDialog;
+    using Problem = velmora::TravellingSalesmanProblem;
+    static constexpr const char* title = "Create Data Travelling Salesman Problem";
+    static inline const std::vector<const char*> texts = {"Number of cities:", "Cities:",
+                                                          "Min coordinate:", "Max coordinate:"};
+    static inline const std::vector<FieldRow> topRows = {{"Number of cities:", Accepts::count, 120}};
+    static inline const std::vector<FieldRow> dataRows = {};
+    static inline const std::vector<FieldRow> bounds = {{"Min coordinate:", Accepts::coordinate},
+                                                        {"Max coordinate:", Accepts::coordinate}};
+    static inline const std::vector<GridShape> grids = {
+        {"Cities:", "Number of cities:", nullptr, {"x-coordinate", "y-coordinate"}}};
+
+    static inline const std::vector<FieldText> generateInput = {
+        {"Number of cities:", "4"}, {"Min coordinate:", "-10"}, {"Max coordinate:", "10"}};
+    static inline const std::vector<DrawnCells> drawnCells = {{"Cities:", -1, -10, 10}};
+    static inline const std::vector<DrawnField> drawnFields = {};
+    static inline const std::vector<GenerateFailure> generateFailures = {
+        {{{"Number of cities:", "0"}}, "Number of cities must be greater than zero."},
+        // A bound beyond the range of a double, in the real mode (the integer
+        // mode truncates it to a 32-bit integer first).
+        {{{"Max coordinate:", "1e999"}}, "Coordinates of cities must be finite numbers."}};
+
+    // Negative and shared positions are accepted.
+    static inline const std::vector<FieldText> instanceFields = {{"Number of cities:", "3"}};
+    static inline const std::vector<GridCells> instanceCells = {
+        {"Cities:", {{"1.5", "-2"}, {"-3", "4.25"}, {"-3", "4.25"}}}};
+    static void ExpectCreated(const Problem& instance)
+    {
+        EXPECT_EQ(3u, instance.GetNumberOfCities());
+        const std::vector<velmora::Point>& cities = instance.GetCoordinates();
+        ASSERT_EQ(3u, cities.size());
+        EXPECT_EQ((std::vector<double>{1.5, -3, -3}),
+                  (std::vector<double>{cities[0].x, cities[1].x, cities[2].x}));
+        EXPECT_EQ((std::vector<double>{-2, 4.25, 4.25}),
+                  (std::vector<double>{cities[0].y, cities[1].y, cities[2].y}));
+    }
+    static inline const std::vector<Rejected> createFailures = {
+        {{{"Number of cities:", "0"}}, {}, "Number of cities must be greater than zero."},
+        {{}, {{"Cities:", 1, 0, "1e999"}}, "Coordinates of cities must be finite numbers."},
+        {{}, {{"Cities:", 2, 1, "-1e999"}}, "Coordinates of cities must be finite numbers."}};
+};
 
 constexpr const char* processingTimeMessage =
     "Processing time of job on machine must be greater than zero.";
@@ -947,7 +995,8 @@ struct QuadraticAssignmentCreation {
 
 
 using CreationMembers =
-    testing::Types<KnapsackCreation, BinPackingCreation, VehicleRoutingCreation, FlowShopCreation,
+    testing::Types<KnapsackCreation, BinPackingCreation, FlowShopCreation,
+                   TravellingSalesmanCreation, VehicleRoutingCreation,
                    QuadraticAssignmentCreation>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Members, CreationFamily, CreationMembers, MemberName);
 

@@ -73,8 +73,22 @@ TEST(Numbers, RealsReadWhatStartsTheText)
     EXPECT_EQ(12.5, ReadReal(wxString("12.50000000000000000")));
     EXPECT_EQ(-0.25, ReadReal(wxString("-0.25")));
     EXPECT_EQ(12.5, ReadReal(wxString("12.5.3")));
-    for (const char* nothing : {"", ".", "-", "abc"})
+    for (const char* nothing : {"", ".", "-", "abc", " - 1", "1e-400"})
         EXPECT_EQ(0.0, ReadReal(wxString(nothing))) << nothing;
+}
+
+// A number that a double cannot hold reads as the infinity that the
+// conversion gives, not as 0, so that the library refuses it rather than
+// take it for a zero the user never typed.
+TEST(Numbers, RealsBeyondTheRangeOfADoubleReadAsInfinite)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::string digits400 = "1" + std::string(399, '0');
+    EXPECT_EQ(inf, ReadReal(wxString(digits400)));
+    EXPECT_EQ(-inf, ReadReal(wxString("-" + digits400 + ".5")));
+    EXPECT_EQ(inf, ReadReal(wxString("1e400")));
+    EXPECT_EQ(-inf, ReadReal(wxString("-1e400x")));
+    EXPECT_EQ(std::numeric_limits<double>::max(), ReadReal(wxString("1.7976931348623157e308")));
 }
 
 // The validators only filter input: ranges 1 to 300 for counts, 0 or minus

@@ -17,11 +17,13 @@
 #include "EditDataFSSPDialog.h"
 #include "EditDataKPDialog.h"
 #include "EditDataQAPDialog.h"
+#include "EditDataTSPDialog.h"
 #include "FlowShopSchedulingProblem.h"
 #include "KnapsackProblem.h"
 #include "MenuDialog.h"
 #include "ProblemFiles.h"
 #include "QuadraticAssignmentProblem.h"
+#include "TravellingSalesmanProblem.h"
 
 namespace {
 
@@ -541,6 +543,43 @@ struct VehicleRoutingEditing {
         {{{"y-coordinate:", "-inf"}}, {}, finiteCoordinatesMessage},
         {{}, {{"Customers:", 1, 0, "nan"}}, finiteCoordinatesMessage}};
 };
+// Cities in a grid of x and y coordinates, the count read-only and no other
+// field. The library's only check that an edit can fail, beyond its
+// description, is that every coordinate is a finite number.
+struct TravellingSalesmanEditing {
+    static constexpr const char* name = "TravellingSalesman";
+    using Dialog = EditDataTSPDialog;
+    using Problem = velmora::TravellingSalesmanProblem;
+    static constexpr const char* title = "Edit Data Travelling Salesman Problem";
+    static inline const std::vector<const char*> texts = {"Number of cities:", "Cities:"};
+    static inline const std::vector<FieldRow> topRows = {
+        {"Number of cities:", Accepts::shownCount, 120}};
+    static inline const std::vector<FieldRow> dataRows = {};
+
+    static Problem* Instance() { return new Problem(3, {{0, 0}, {-3, 4}, {2.5, -0.5}}); }
+    static inline const std::vector<FieldText> shownFields = {{"Number of cities:", "3"}};
+    static inline const std::vector<ShownGrid> shownGrids = {
+        {"Cities:",
+         {"x-coordinate", "y-coordinate"},
+         {{"0.00000000000000000", "0.00000000000000000"},
+          {"-3.00000000000000000", "4.00000000000000000"},
+          {"2.50000000000000000", "-0.50000000000000000"}}}};
+
+    // A city moved onto another's position.
+    static inline const Edit accepted = {{}, {{"Cities:", 2, 0, "-3"}, {"Cities:", 2, 1, "4"}}};
+    static void ExpectEdited(const Problem& instance)
+    {
+        const std::vector<velmora::Point>& cities = instance.GetCoordinates();
+        ASSERT_EQ(3u, cities.size());
+        EXPECT_EQ((std::vector<double>{0, -3, -3}),
+                  (std::vector<double>{cities[0].x, cities[1].x, cities[2].x}));
+        EXPECT_EQ((std::vector<double>{0, 4, 4}),
+                  (std::vector<double>{cities[0].y, cities[1].y, cities[2].y}));
+    }
+    static inline const std::vector<Rejected> doneFailures = {
+        {{}, {{"Cities:", 1, 0, "1e999"}}, "Coordinates of cities must be finite numbers."},
+        {{}, {{"Cities:", 0, 1, "-1e999"}}, "Coordinates of cities must be finite numbers."}};
+};
 
 constexpr const char* processingTimeMessage =
     "Processing time of job on machine must be greater than zero.";
@@ -639,8 +678,9 @@ struct QuadraticAssignmentEditing {
 };
 
 
-using EditingMembers = testing::Types<KnapsackEditing, BinPackingEditing, VehicleRoutingEditing,
-                                      FlowShopEditing, QuadraticAssignmentEditing>;
+using EditingMembers =
+    testing::Types<KnapsackEditing, BinPackingEditing, FlowShopEditing, TravellingSalesmanEditing,
+                   VehicleRoutingEditing, QuadraticAssignmentEditing>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Members, EditingFamily, EditingMembers, MemberName);
 
 } // namespace

@@ -23,11 +23,13 @@
 #include "EvaluateFSSPDialog.h"
 #include "EvaluateKPDialog.h"
 #include "EvaluateQAPDialog.h"
+#include "EvaluateTSPDialog.h"
 #include "FlowShopSchedulingProblem.h"
 #include "KnapsackProblem.h"
 #include "MenuDialog.h"
 #include "ProblemFiles.h"
 #include "QuadraticAssignmentProblem.h"
+#include "TravellingSalesmanProblem.h"
 
 namespace {
 
@@ -687,6 +689,31 @@ struct VehicleRoutingEvaluation {
         // A letter is skipped, leaving the schedule a customer short.
         {{"1", "x"}, customersMessage}};
 };
+constexpr const char* citiesMessage = "Schedule must be permutation of cities.";
+
+struct TravellingSalesmanEvaluation {
+    static constexpr const char* name = "TravellingSalesman";
+    using Dialog = EvaluateTSPDialog;
+    using Problem = velmora::TravellingSalesmanProblem;
+    static constexpr const char* title = "Evaluate Travelling Salesman Problem";
+    // The corners of a 3 by 4 rectangle.
+    static Problem* Instance() { return new Problem(4, {{0, 0}, {3, 0}, {3, 4}, {0, 4}}); }
+    static constexpr int elements = 4;
+    static constexpr Schedules schedules = Schedules::permutations;
+    static constexpr bool openedByMenu = true;
+    // Across the diagonals: 5 + 4 + 5 + 4.
+    static inline const std::vector<Objective> objectives = {
+        {"Symmetric travelling salesman problem", {"1", "3", "2", "4"}, "18.00000000000000000",
+         "1 3 2 4 \n18"}};
+    static constexpr const char* wrongScheduleMessage = citiesMessage;
+    // A city short, a city too many, a city twice, city 0, a city beyond the four.
+    static inline const std::vector<const char*> wrongSchedules = {
+        "1 2 3\n", "1 2 3 4 1\n", "1 2 3 3\n", "0 1 2 3\n", "1 2 3 5\n"};
+    static inline const std::vector<RejectedCells> evaluateFailures = {
+        {{"1", "1", "3", "4"}, citiesMessage},
+        // A letter is skipped, leaving the tour a city short.
+        {{"x", "2", "3", "4"}, citiesMessage}};
+};
 
 struct QuadraticAssignmentEvaluation {
     static constexpr const char* name = "QuadraticAssignment";
@@ -722,7 +749,8 @@ struct QuadraticAssignmentEvaluation {
 
 using EvaluationMembers =
     testing::Types<KnapsackEvaluation, BinPackingEvaluation, FlowShopEvaluation,
-                   VehicleRoutingEvaluation, QuadraticAssignmentEvaluation>;
+                   TravellingSalesmanEvaluation, VehicleRoutingEvaluation,
+                   QuadraticAssignmentEvaluation>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Members, EvaluationFamily, EvaluationMembers, MemberName);
 
 } // namespace
