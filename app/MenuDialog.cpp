@@ -1,6 +1,7 @@
 #include "MenuDialog.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -11,18 +12,21 @@
 #include "CreateDataFSSPDialog.h"
 #include "CreateDataKPDialog.h"
 #include "CreateDataLAPDialog.h"
+#include "CreateDataQAPDialog.h"
 #include "CreateDataTSPDialog.h"
 #include "EditDataBPPDialog.h"
 #include "EditDataCVRPDialog.h"
 #include "EditDataFSSPDialog.h"
 #include "EditDataKPDialog.h"
 #include "EditDataLAPDialog.h"
+#include "EditDataQAPDialog.h"
 #include "EditDataTSPDialog.h"
 #include "EvaluateBPPDialog.h"
 #include "EvaluateCVRPDialog.h"
 #include "EvaluateFSSPDialog.h"
 #include "EvaluateKPDialog.h"
 #include "EvaluateLAPDialog.h"
+#include "EvaluateQAPDialog.h"
 #include "EvaluateTSPDialog.h"
 #include "FileDialogs.h"
 #include "FlowShopSchedulingProblem.h"
@@ -83,31 +87,21 @@ constexpr KindDialogs Dialogs()
     return {RunDialog<Create>, RunDialog<Edit>, RunDialog<Evaluate>};
 }
 
-// The dialogs that the menu opens for a kind, one line per kind; null for a
-// kind whose dialogs the program does not have yet.
-const KindDialogs* DialogsOf(ProblemKind kind)
+// The dialogs that the menu opens for a kind, one line per kind.
+const KindDialogs& DialogsOf(ProblemKind kind)
 {
-    static const KindDialogs kp = Dialogs<CreateDataKPDialog, EditDataKPDialog, EvaluateKPDialog>();
-    static const KindDialogs bpp =
-        Dialogs<CreateDataBPPDialog, EditDataBPPDialog, EvaluateBPPDialog>();
-    static const KindDialogs lap =
-        Dialogs<CreateDataLAPDialog, EditDataLAPDialog, EvaluateLAPDialog>();
-    static const KindDialogs tsp =
-        Dialogs<CreateDataTSPDialog, EditDataTSPDialog, EvaluateTSPDialog>();
-    static const KindDialogs cvrp =
-        Dialogs<CreateDataCVRPDialog, EditDataCVRPDialog, EvaluateCVRPDialog>();
-    static const KindDialogs fssp =
-        Dialogs<CreateDataFSSPDialog, EditDataFSSPDialog, EvaluateFSSPDialog>();
-    switch (kind) {
-    case ProblemKind::KP: return &kp;
-    case ProblemKind::BPP: return &bpp;
-    case ProblemKind::LAP: return &lap;
-    case ProblemKind::QAP: return nullptr;
-    case ProblemKind::FSSP: return &fssp;
-    case ProblemKind::TSP: return &tsp;
-    case ProblemKind::CVRP: return &cvrp;
-    }
-    return nullptr;
+    static const KindDialogs table[] = {
+        Dialogs<CreateDataKPDialog, EditDataKPDialog, EvaluateKPDialog>(),
+        Dialogs<CreateDataBPPDialog, EditDataBPPDialog, EvaluateBPPDialog>(),
+        Dialogs<CreateDataLAPDialog, EditDataLAPDialog, EvaluateLAPDialog>(),
+        Dialogs<CreateDataQAPDialog, EditDataQAPDialog, EvaluateQAPDialog>(),
+        Dialogs<CreateDataFSSPDialog, EditDataFSSPDialog, EvaluateFSSPDialog>(),
+        Dialogs<CreateDataTSPDialog, EditDataTSPDialog, EvaluateTSPDialog>(),
+        Dialogs<CreateDataCVRPDialog, EditDataCVRPDialog, EvaluateCVRPDialog>(),
+    };
+    // The kinds number their table lines: KP is 0, CVRP 6.
+    static_assert(std::size(table) == static_cast<size_t>(ProblemKind::CVRP) + 1);
+    return table[static_cast<int>(kind)];
 }
 
 } // namespace
@@ -126,20 +120,17 @@ MenuDialog::~MenuDialog()
 
 void MenuDialog::OnCreateData(wxCommandEvent&)
 {
-    if (const KindDialogs* dialogs = DialogsOf(MainFrame::Get()->problemKind))
-        dialogs->create(this);
+    DialogsOf(MainFrame::Get()->problemKind).create(this);
 }
 
 void MenuDialog::OnEditData(wxCommandEvent&)
 {
-    if (const KindDialogs* dialogs = DialogsOf(MainFrame::Get()->problemKind))
-        dialogs->edit(this);
+    DialogsOf(MainFrame::Get()->problemKind).edit(this);
 }
 
 void MenuDialog::OnEvaluateData(wxCommandEvent&)
 {
-    if (const KindDialogs* dialogs = DialogsOf(MainFrame::Get()->problemKind))
-        dialogs->evaluate(this);
+    DialogsOf(MainFrame::Get()->problemKind).evaluate(this);
 }
 
 void MenuDialog::OnUpdateDataButtons(wxUpdateUIEvent& event)

@@ -98,9 +98,10 @@ const Member members[] = {
     {ProblemKind::KP, {"Number of objects:"}},
     {ProblemKind::BPP, {"Number of objects:"}},
     {ProblemKind::LAP, {"Number of objects:"}},
+    {ProblemKind::QAP, {"Number of objects:"}},
+    {ProblemKind::FSSP, {"Number of jobs:", "Number of machines:"}},
     {ProblemKind::TSP, {"Number of cities:"}},
     {ProblemKind::CVRP, {"Number of customers:"}},
-    {ProblemKind::FSSP, {"Number of jobs:", "Number of machines:"}},
 };
 
 std::string ClassName(const wxDialog& dialog)

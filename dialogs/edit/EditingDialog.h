@@ -51,8 +51,17 @@ protected:
 
     void OnGridCellChanged(wxGridEvent& event)
     {
+        CellChanged(static_cast<wxGrid*>(event.GetEventObject()), event.GetCol());
+    }
+
+    // What a grid's cell handler does on a committed change: it counts as the
+    // user's change, and only the edited column is fitted. A member with a
+    // handler of its own per grid (the quadratic assignment's three) calls
+    // this from each and connects them itself instead of WatchChanges.
+    void CellChanged(wxGrid* grid, int col)
+    {
         modified = true;
-        FitColumn(static_cast<wxGrid*>(event.GetEventObject()), event.GetCol());
+        FitColumn(grid, col);
     }
 
     void OnBack(wxCommandEvent&) override { this->Destroy(); }

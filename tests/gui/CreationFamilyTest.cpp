@@ -20,6 +20,7 @@
 #include "CreateDataFSSPDialog.h"
 #include "CreateDataKPDialog.h"
 #include "CreateDataLAPDialog.h"
+#include "CreateDataQAPDialog.h"
 #include "CreateDataTSPDialog.h"
 #include "DialogTestSupport.h"
 #include "FlowShopSchedulingProblem.h"
@@ -27,6 +28,7 @@
 #include "LinearAssignmentProblem.h"
 #include "MenuDialog.h"
 #include "ProblemFiles.h"
+#include "QuadraticAssignmentProblem.h"
 #include "TravellingSalesmanProblem.h"
 
 namespace {
@@ -968,9 +970,96 @@ struct LinearAssignmentCreation {
          "Cost of assignment must be greater than or equal to zero."}};
 };
 
+// Three n x n grids that one count shapes; the generator draws each matrix
+// within its own two bounds. Only integer mode can make a bound negative: a
+// bound beyond the 32-bit range is truncated to -2147483648.
+struct QuadraticAssignmentCreation {
+    static constexpr const char* name = "QuadraticAssignment";
+    using Dialog = CreateDataQAPDialog;
+    using Problem = velmora::QuadraticAssignmentProblem;
+    static constexpr const char* title = "Create Data Quadratic Assignment Problem";
+    static inline const std::vector<const char*> texts = {
+        "Number of objects:", "Flows:",        "Distances:", "Costs of assignment:",
+        "Min flow:",          "Max flow:",     "Min distance:", "Max distance:",
+        "Min cost:",          "Max cost:"};
+    static inline const std::vector<FieldRow> topRows = {{"Number of objects:", Accepts::count}};
+    static inline const std::vector<FieldRow> dataRows = {};
+    static inline const std::vector<FieldRow> bounds = {
+        {"Min flow:", Accepts::nonNegative},     {"Max flow:", Accepts::nonNegative},
+        {"Min distance:", Accepts::nonNegative}, {"Max distance:", Accepts::nonNegative},
+        {"Min cost:", Accepts::nonNegative},     {"Max cost:", Accepts::nonNegative}};
+    static inline const std::vector<GridShape> grids = {
+        {"Flows:", "Number of objects:", "Number of objects:", {}},
+        {"Distances:", "Number of objects:", "Number of objects:", {}},
+        {"Costs of assignment:", "Number of objects:", "Number of objects:", {}}};
+
+    static inline const std::vector<FieldText> generateInput = {
+        {"Number of objects:", "3"}, {"Min flow:", "1"},      {"Max flow:", "2"},
+        {"Min distance:", "3"},      {"Max distance:", "4.5"}, {"Min cost:", "10"},
+        {"Max cost:", "5"}};
+    // The cost bounds in reverse order are drawn between them all the same.
+    static inline const std::vector<DrawnCells> drawnCells = {
+        {"Flows:", -1, 1, 2}, {"Distances:", -1, 3, 4.5}, {"Costs of assignment:", -1, 5, 10}};
+    static inline const std::vector<DrawnField> drawnFields = {};
+    static constexpr const char* beyond32Bits = "3000000000";
+    static inline const std::vector<GenerateFailure> generateFailures = {
+        {{{"Number of objects:", "0"}, {"Min flow:", beyond32Bits}},
+         "Number of objects must be greater than zero.",
+         true},
+        {{{"Min flow:", beyond32Bits}, {"Max flow:", beyond32Bits}},
+         "Minimal flow must be greater than or equal to zero.",
+         true},
+        {{{"Max flow:", beyond32Bits}, {"Min distance:", beyond32Bits}},
+         "Maximal flow must be greater than or equal to zero.",
+         true},
+        {{{"Min distance:", beyond32Bits}},
+         "Minimal distance must be greater than or equal to zero.",
+         true},
+        {{{"Max distance:", beyond32Bits}},
+         "Maximal distance must be greater than or equal to zero.",
+         true},
+        {{{"Min cost:", beyond32Bits}},
+         "Minimal cost of assignment must be greater than or equal to zero.",
+         true},
+        {{{"Max cost:", beyond32Bits}},
+         "Maximal cost of assignment must be greater than or equal to zero.",
+         true}};
+
+    static inline const std::vector<FieldText> instanceFields = {{"Number of objects:", "2"}};
+    static inline const std::vector<GridCells> instanceCells = {
+        {"Flows:", {{"0", "1"}, {"2", "0"}}},
+        {"Distances:", {{"0", "5"}, {"7", "0.5"}}},
+        {"Costs of assignment:", {{"1", "2"}, {"3", "4.25"}}}};
+    static void ExpectCreated(const Problem& instance)
+    {
+        EXPECT_EQ(2u, instance.GetNumberOfObjects());
+        EXPECT_EQ((velmora::Matrix{{0, 1}, {2, 0}}), instance.GetFlows());
+        EXPECT_EQ((velmora::Matrix{{0, 5}, {7, 0.5}}), instance.GetDistances());
+        EXPECT_EQ((velmora::Matrix{{1, 2}, {3, 4.25}}), instance.GetCosts());
+    }
+    // The flows are checked completely first, then the distances, then the
+    // costs.
+    static inline const std::vector<Rejected> createFailures = {
+        {{{"Number of objects:", "0"}}, {}, "Number of objects must be greater than zero."},
+        {{},
+         {{"Flows:", 1, 1, "-1"}, {"Costs of assignment:", 0, 0, "-2"}},
+         "Flows must be greater than or equal to zero."},
+        {{},
+         {{"Distances:", 1, 1, "-0.5"}, {"Costs of assignment:", 0, 0, "-2"}},
+         "Distances must be greater than or equal to zero."},
+        {{},
+         {{"Costs of assignment:", 1, 0, "-3"}},
+         "Cost of assignment must be greater than or equal to zero."}};
+};
+
 using CreationMembers =
-    testing::Types<KnapsackCreation, BinPackingCreation, LinearAssignmentCreation, FlowShopCreation,
-                   TravellingSalesmanCreation, VehicleRoutingCreation>;
+    testing::Types<KnapsackCreation,
+                   BinPackingCreation,
+                   LinearAssignmentCreation,
+                   QuadraticAssignmentCreation,
+                   FlowShopCreation,
+                   TravellingSalesmanCreation,
+                   VehicleRoutingCreation>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Members, CreationFamily, CreationMembers, MemberName);
 
 } // namespace

@@ -17,12 +17,14 @@
 #include "EditDataFSSPDialog.h"
 #include "EditDataKPDialog.h"
 #include "EditDataLAPDialog.h"
+#include "EditDataQAPDialog.h"
 #include "EditDataTSPDialog.h"
 #include "FlowShopSchedulingProblem.h"
 #include "KnapsackProblem.h"
 #include "LinearAssignmentProblem.h"
 #include "MenuDialog.h"
 #include "ProblemFiles.h"
+#include "QuadraticAssignmentProblem.h"
 #include "TravellingSalesmanProblem.h"
 
 namespace {
@@ -657,9 +659,70 @@ struct LinearAssignmentEditing {
          "Cost of assignment must be greater than or equal to zero."}};
 };
 
+// Three n x n grids, columns numbered 1 to n; no field but the count.
+struct QuadraticAssignmentEditing {
+    static constexpr const char* name = "QuadraticAssignment";
+    using Dialog = EditDataQAPDialog;
+    using Problem = velmora::QuadraticAssignmentProblem;
+    static constexpr const char* title = "Edit Data Quadratic Assignment Problem";
+    static inline const std::vector<const char*> texts = {"Number of objects:", "Flows:",
+                                                          "Distances:", "Costs of assignment:"};
+    static inline const std::vector<FieldRow> topRows = {
+        {"Number of objects:", Accepts::shownCount}};
+    static inline const std::vector<FieldRow> dataRows = {};
+
+    static Problem* Instance()
+    {
+        return new Problem(2, {{0, 1}, {2, 0}}, {{0, 5}, {7, 0.5}}, {{1, 2}, {3, 4.25}});
+    }
+    static inline const std::vector<FieldText> shownFields = {{"Number of objects:", "2"}};
+    static inline const std::vector<ShownGrid> shownGrids = {
+        {"Flows:",
+         {},
+         {{"0.00000000000000000", "1.00000000000000000"},
+          {"2.00000000000000000", "0.00000000000000000"}}},
+        {"Distances:",
+         {},
+         {{"0.00000000000000000", "5.00000000000000000"},
+          {"7.00000000000000000", "0.50000000000000000"}}},
+        {"Costs of assignment:",
+         {},
+         {{"1.00000000000000000", "2.00000000000000000"},
+          {"3.00000000000000000", "4.25000000000000000"}}}};
+
+    static inline const Edit accepted = {{},
+                                         {{"Flows:", 0, 0, "3"},
+                                          {"Distances:", 1, 0, "0"},
+                                          {"Costs of assignment:", 0, 1, "123456789.5"}}};
+    static void ExpectEdited(const Problem& instance)
+    {
+        EXPECT_EQ(2u, instance.GetNumberOfObjects());
+        EXPECT_EQ((velmora::Matrix{{3, 1}, {2, 0}}), instance.GetFlows());
+        EXPECT_EQ((velmora::Matrix{{0, 5}, {0, 0.5}}), instance.GetDistances());
+        EXPECT_EQ((velmora::Matrix{{1, 123456789.5}, {3, 4.25}}), instance.GetCosts());
+    }
+    // The flows are checked completely first, then the distances, then the
+    // costs.
+    static inline const std::vector<Rejected> doneFailures = {
+        {{},
+         {{"Distances:", 0, 0, "-1"}, {"Flows:", 1, 1, "-1"}},
+         "Flows must be greater than or equal to zero."},
+        {{},
+         {{"Costs of assignment:", 0, 0, "-1"}, {"Distances:", 1, 0, "-7"}},
+         "Distances must be greater than or equal to zero."},
+        {{},
+         {{"Costs of assignment:", 1, 1, "-0.25"}},
+         "Cost of assignment must be greater than or equal to zero."}};
+};
+
 using EditingMembers =
-    testing::Types<KnapsackEditing, BinPackingEditing, LinearAssignmentEditing, FlowShopEditing,
-                   TravellingSalesmanEditing, VehicleRoutingEditing>;
+    testing::Types<KnapsackEditing,
+                   BinPackingEditing,
+                   LinearAssignmentEditing,
+                   QuadraticAssignmentEditing,
+                   FlowShopEditing,
+                   TravellingSalesmanEditing,
+                   VehicleRoutingEditing>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Members, EditingFamily, EditingMembers, MemberName);
 
 } // namespace

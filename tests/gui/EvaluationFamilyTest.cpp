@@ -23,12 +23,14 @@
 #include "EvaluateFSSPDialog.h"
 #include "EvaluateKPDialog.h"
 #include "EvaluateLAPDialog.h"
+#include "EvaluateQAPDialog.h"
 #include "EvaluateTSPDialog.h"
 #include "FlowShopSchedulingProblem.h"
 #include "KnapsackProblem.h"
 #include "LinearAssignmentProblem.h"
 #include "MenuDialog.h"
 #include "ProblemFiles.h"
+#include "QuadraticAssignmentProblem.h"
 #include "TravellingSalesmanProblem.h"
 
 namespace {
@@ -81,7 +83,6 @@ private:
 //   Instance(), elements   a new instance to open it on, and its number of
 //                          objects, jobs, cities or customers
 //   schedules              selections or permutations
-//   openedByMenu           whether the menu opens it yet
 //   objectives             its "Evaluate as:" items, in order
 //   wrongScheduleMessage, wrongSchedules
 //                          shown with the caption "Wrong schedule" for each
@@ -538,8 +539,6 @@ TYPED_TEST_P(EvaluationFamily, TheMenuRunsItModally)
     using Member = TypeParam;
     using Problem = typename TestFixture::Problem;
     using Dialog = typename Member::Dialog;
-    if (!Member::openedByMenu)
-        GTEST_SKIP() << "the menu does not open it yet";
     const std::string before = this->Saved();
     const Objective& objective = Member::objectives.front();
     this->frame->problemKind = ProblemFiles<Problem>::kind;
@@ -595,7 +594,6 @@ struct KnapsackEvaluation {
     }
     static constexpr int elements = 5;
     static constexpr Schedules schedules = Schedules::selections;
-    static constexpr bool openedByMenu = true;
     static inline const std::vector<Objective> objectives = {
         {"Knapsack problem", {"5", "1"}, "60.50000000000000000", "5 1 \n60.5"}};
     static constexpr const char* wrongScheduleMessage = selectionMessage;
@@ -621,7 +619,6 @@ struct FlowShopEvaluation {
     static Problem* Instance() { return new Problem(3, 3, {{5, 3, 3}, {5, 1, 4}, {2, 1, 2}}); }
     static constexpr int elements = 3;
     static constexpr Schedules schedules = Schedules::permutations;
-    static constexpr bool openedByMenu = true;
     static inline const std::vector<Objective> objectives = {
         {"Permutative flow shop scheduling problem", {"1", "2", "3"}, "17.00000000000000000",
          "1 2 3 \n17"},
@@ -650,7 +647,6 @@ struct BinPackingEvaluation {
     static Problem* Instance() { return new Problem(3, {6, 5, 5}, 10); }
     static constexpr int elements = 3;
     static constexpr Schedules schedules = Schedules::permutations;
-    static constexpr bool openedByMenu = true;
     // Next Fit: 6 alone, as 5 does not fit beside it; 5 and 5 fill the next.
     static inline const std::vector<Objective> objectives = {
         {"Bin packing problem", {"1", "2", "3"}, "2.00000000000000000", "1 2 3 \n2"}};
@@ -676,7 +672,6 @@ struct VehicleRoutingEvaluation {
     static Problem* Instance() { return new Problem(2, {1, 1}, {{0, 0}, {3, 0}, {3, 4}}, 1); }
     static constexpr int elements = 2;
     static constexpr Schedules schedules = Schedules::permutations;
-    static constexpr bool openedByMenu = true;
     // 3 + 3, then 5 + 5.
     static inline const std::vector<Objective> objectives = {
         {"Capacitated vehicle routing problem", {"1", "2"}, "16.00000000000000000", "1 2 \n16"}};
@@ -700,7 +695,6 @@ struct TravellingSalesmanEvaluation {
     static Problem* Instance() { return new Problem(4, {{0, 0}, {3, 0}, {3, 4}, {0, 4}}); }
     static constexpr int elements = 4;
     static constexpr Schedules schedules = Schedules::permutations;
-    static constexpr bool openedByMenu = true;
     // Across the diagonals: 5 + 4 + 5 + 4.
     static inline const std::vector<Objective> objectives = {
         {"Symmetric travelling salesman problem", {"1", "3", "2", "4"}, "18.00000000000000000",
@@ -724,7 +718,6 @@ struct LinearAssignmentEvaluation {
     static Problem* Instance() { return new Problem(2, {{1, 4}, {2, 3}}); }
     static constexpr int elements = 2;
     static constexpr Schedules schedules = Schedules::permutations;
-    static constexpr bool openedByMenu = true;
     // Row 1 takes object 2 (4), row 2 object 1 (2): the sum first, then the
     // bottleneck.
     static inline const std::vector<Objective> objectives = {
@@ -742,9 +735,44 @@ struct LinearAssignmentEvaluation {
         {{"x", "1"}, objectsMessage}};
 };
 
+struct QuadraticAssignmentEvaluation {
+    static constexpr const char* name = "QuadraticAssignment";
+    using Dialog = EvaluateQAPDialog;
+    using Problem = velmora::QuadraticAssignmentProblem;
+    static constexpr const char* title = "Evaluate Quadratic Assignment Problem";
+    // Flows 0 1 / 2 0, distances 0 5 / 7 0, costs 1 2 / 3 4. Facility 1 at
+    // location 2 and facility 2 at location 1: the flow 1 from facility 1 to
+    // 2 travels 7, the flow 2 back travels 5, and the placements cost 2 and
+    // 3: 7 + 10 + 2 + 3 = 22, the largest single term 10.
+    static Problem* Instance()
+    {
+        return new Problem(2, {{0, 1}, {2, 0}}, {{0, 5}, {7, 0}}, {{1, 2}, {3, 4}});
+    }
+    static constexpr int elements = 2;
+    static constexpr Schedules schedules = Schedules::permutations;
+    static inline const std::vector<Objective> objectives = {
+        {"Quadratic assignment problem", {"2", "1"}, "22.00000000000000000", "2 1 \n22"},
+        {"Quadratic bottleneck assignment problem", {"2", "1"}, "10.00000000000000000",
+         "2 1 \n10"}};
+    static constexpr const char* wrongScheduleMessage =
+        "Schedule must be permutation of objects.";
+    // An object short, one too many, one twice, object 0, one beyond the two.
+    static inline const std::vector<const char*> wrongSchedules = {"1\n", "1 2 1\n", "2 2\n",
+                                                                   "0 1\n", "1 3\n"};
+    static inline const std::vector<RejectedCells> evaluateFailures = {
+        {{"2", "2"}, wrongScheduleMessage},
+        // A letter is skipped, leaving the schedule an object short.
+        {{"1", "x"}, wrongScheduleMessage}};
+};
+
 using EvaluationMembers =
-    testing::Types<KnapsackEvaluation, BinPackingEvaluation, LinearAssignmentEvaluation,
-                   FlowShopEvaluation, TravellingSalesmanEvaluation, VehicleRoutingEvaluation>;
+    testing::Types<KnapsackEvaluation,
+                   BinPackingEvaluation,
+                   LinearAssignmentEvaluation,
+                   QuadraticAssignmentEvaluation,
+                   FlowShopEvaluation,
+                   TravellingSalesmanEvaluation,
+                   VehicleRoutingEvaluation>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Members, EvaluationFamily, EvaluationMembers, MemberName);
 
 } // namespace
