@@ -173,7 +173,6 @@ private:
 
 // How long GTK took to close each file chooser, at the end of the handler
 // that ran it; shown apart, as it is not the program's time.
-std::vector<double> chooserClosings;
 
 // The figures of one run, kept only if the run had no failure.
 class Run {
@@ -201,8 +200,8 @@ public:
 
     // Settles, then times `act` until `targets` were drawn again (with no
     // targets: until it returned): from its start or, for an action that
-    // begins with a file dialog, from the moment the user chose the file,
-    // without the chooser's closing.
+    // begins with a file dialog, from the moment the user chose the file. The
+    // chooser's closing counts: the handlers close it before they work.
     template <class Act>
     bool Timed(const std::string& action, std::vector<Repaint::Target> targets, Act act,
                const ModalAnswers* chooser = nullptr)
@@ -213,19 +212,16 @@ public:
         act();
         const double returned = Now();
         double from = start;
-        double chooserClosing = 0;
         if (chooser != nullptr) {
-            if (chooser->ChosenAt() < start || chooser->ChooserClosedFrom() < chooser->ChosenAt()) {
+            if (chooser->ChosenAt() < start) {
                 Fail(action + " ran no file dialog");
                 return false;
             }
             from = chooser->ChosenAt();
-            chooserClosing = returned - chooser->ChooserClosedFrom();
-            chooserClosings.push_back(chooserClosing);
         }
         if (!repaint.Wait(action))
             return false;
-        Add(action, Now() - from - chooserClosing, returned - from - chooserClosing);
+        Add(action, Now() - from, returned - from);
         return true;
     }
 
@@ -292,12 +288,6 @@ public:
         menuFigures.Print("Menu, largest file of each kind, milliseconds from the file chosen "
                           "to the end of the repaint (Save Data draws nothing: until its "
                           "handler returned)");
-        if (!chooserClosings.empty()) {
-            std::sort(chooserClosings.begin(), chooserClosings.end());
-            std::printf("\nNot counted above: GTK closing the file chooser at the end of the "
-                        "handler, median %.1f ms, max %.1f ms.\n",
-                        chooserClosings[chooserClosings.size() / 2], chooserClosings.back());
-        }
     }
 
 private:

@@ -228,13 +228,7 @@ int ModalAnswers::Enter(wxDialog* dialog)
             wxMilliSleep(1);
         }
         nextPath.clear();
-        // The program's handlers keep their chooser until they return.
-        chooser->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
-            event.Skip();
-            chooserClosedFrom = Now();
-        });
         chosenAt = Now();
-        chooserClosedFrom = 0;
         if (chooser->GetPath() != path) {
             Fail("the file dialog did not take " + path.utf8_string());
             return wxID_CANCEL;

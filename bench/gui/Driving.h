@@ -88,12 +88,10 @@ public:
     ~ModalAnswers() override;
 
     void ChooseFile(const std::string& path) { nextPath = path; }
-    // When the user's choice was made in the last file dialog, and when that
-    // chooser began to be destroyed (0 while it lives). The chooser's time is
-    // the user's: an action's time starts at the choice, and GTK's closing of
-    // the chooser at the end of the handler (about 8 ms) is not counted.
+    // When the user's choice was made in the last file dialog. The chooser's
+    // time is the user's: an action's time starts at the choice (and counts
+    // GTK's closing of the chooser, which the handlers do before they work).
     double ChosenAt() const { return chosenAt; }
-    double ChooserClosedFrom() const { return chooserClosedFrom; }
 
     // `matches` recognises the dialog; `drive` must close it as a user would.
     void Drive(std::function<bool(wxDialog*)> matches, std::function<void(wxDialog*)> drive);
@@ -113,7 +111,6 @@ private:
 
     std::string nextPath;
     double chosenAt = 0;
-    double chooserClosedFrom = 0;
     std::function<bool(wxDialog*)> matches;
     std::function<void(wxDialog*)> drive;
     wxDialog* running = nullptr;
