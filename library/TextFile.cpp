@@ -1,10 +1,20 @@
 #include "TextFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <chrono>
 #include <climits>
-#include <cstdio>
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
+#include <system_error>
 
+#include <fcntl.h>
+#include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,24 +23,236 @@ namespace textfile {
 
 namespace {
 
+// The systems' own limit on the symbolic links that one name may pass through.
+constexpr int kMaxLinks = 40;
+constexpr std::size_t kReadChunk = 1 << 16;
+
 [[noreturn]] void FailOpening(const std::string& fileName)
 {
     throw std::runtime_error("Error opening file " + fileName);
 }
 
-bool IsBlank(const std::string& line)
+// The white space that stream extraction skips in the classic locale.
+bool IsSpace(char c)
 {
-    return line.find_first_not_of(' ') == std::string::npos;
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// Follows symbolic links to the path whose content a write should replace, so
-// that a link stays a link. The destination need not exist yet.
-std::string ResolveLinks(std::string path)
+bool IsDigit(char c)
 {
-    for (int hops = 0; hops < 40; ++hops) {
+    return c >= '0' && c <= '9';
+}
+
+// Only spaces count: a tab or a carriage return makes a line a record, one
+// from which no value can be read.
+bool IsBlank(std::string_view line)
+{
+    return line.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// The conversion of the streams, strtod in the "C" locale, which also decides
+// the numbers that std::from_chars declines as out of range: a value too small
+// for a double becomes zero or a subnormal, one too large fails.
+bool ConvertLikeStreams(const std::string& number, double& value)
+{
+    static const locale_t classic = newlocale(LC_ALL_MASK, "C", nullptr);
+    char* stop = nullptr;
+    const double result = strtod_l(number.c_str(), &stop, classic);
+    if (stop != number.c_str() + number.size() || std::isinf(result))
+        return false;
+    value = result;
+    return true;
+}
+
+} // namespace
+
+// ---- Reading ----
+
+bool Record::Extract(unsigned int& value)
+{
+    while (next != end && IsSpace(*next))
+        ++next;
+    const char* p = next;
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '+' || *p == '-'))
+        ++p;
+    const char* const digits = p;
+    unsigned int result = 0;
+    bool overflow = false;
+    for (; p != end && IsDigit(*p); ++p) {
+        const unsigned int digit = static_cast<unsigned int>(*p - '0');
+        overflow |= result > (UINT_MAX - digit) / 10;
+        result = result * 10 + digit;
+    }
+    next = p;
+    if (p == digits || overflow)
+        return false;
+    value = negative ? 0u - result : result;
+    return true;
+}
+
+bool Record::Extract(double& value)
+{
+    while (next != end && IsSpace(*next))
+        ++next;
+    // The characters a stream takes for a number: a sign, digits with at most
+    // one point, then an exponent if a digit came before it. It takes them all
+    // even when they do not make a number ("1e", "-.").
+    const char* const start = next;
+    const char* p = next;
+    if (p != end && (*p == '+' || *p == '-'))
+        ++p;
+    const char* const magnitude = p;
+    bool mantissa = false;
+    for (; p != end && IsDigit(*p); ++p)
+        mantissa = true;
+    if (p != end && *p == '.')
+        for (++p; p != end && IsDigit(*p); ++p)
+            mantissa = true;
+    bool exponent = true;
+    if (mantissa && p != end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        if (p != end && (*p == '+' || *p == '-'))
+            ++p;
+        exponent = false;
+        for (; p != end && IsDigit(*p); ++p)
+            exponent = true;
+    }
+    next = p;
+    if (!mantissa || !exponent)
+        return false;
+    // std::from_chars takes no plus sign; rounding to nearest is symmetric, so
+    // the sign can be applied afterwards.
+    double result;
+    const std::from_chars_result converted = std::from_chars(magnitude, p, result);
+    if (converted.ec == std::errc() && converted.ptr == p) {
+        value = *start == '-' ? -result : result;
+        return true;
+    }
+    return ConvertLikeStreams(std::string(start, p), value);
+}
+
+RecordReader::RecordReader(const std::string& fileName)
+    : fileName(fileName)
+{
+    descriptor = open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        FailOpening(fileName);
+    // A folder opens, but it is no file to read.
+    struct stat status;
+    if (fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+        close(descriptor);
+        FailOpening(fileName);
+    }
+    buffer.resize(kReadChunk);
+}
+
+RecordReader::~RecordReader()
+{
+    close(descriptor);
+}
+
+bool RecordReader::Refill()
+{
+    if (atEnd)
+        return false;
+    // The unfinished line moves to the front; a line longer than the buffer
+    // makes it grow.
+    if (lineStart > 0) {
+        std::memmove(buffer.data(), buffer.data() + lineStart, filled - lineStart);
+        filled -= lineStart;
+        scanned -= lineStart;
+        lineStart = 0;
+    }
+    if (filled == buffer.size())
+        buffer.resize(buffer.size() * 2);
+    for (;;) {
+        const ssize_t count = read(descriptor, buffer.data() + filled, buffer.size() - filled);
+        if (count > 0) {
+            filled += static_cast<std::size_t>(count);
+            return true;
+        }
+        if (count < 0 && errno == EINTR)
+            continue;
+        // A read error ends the file, as it ends a stream.
+        atEnd = true;
+        return false;
+    }
+}
+
+bool RecordReader::NextLine(std::string_view& line)
+{
+    for (;;) {
+        const char* const data = buffer.data();
+        if (const void* found = std::memchr(data + scanned, '\n', filled - scanned)) {
+            const std::size_t lineEnd = static_cast<std::size_t>(static_cast<const char*>(found) - data);
+            line = std::string_view(data + lineStart, lineEnd - lineStart);
+            lineStart = scanned = lineEnd + 1;
+            return true;
+        }
+        scanned = filled;
+        if (!Refill()) {
+            // The last line may lack its line end.
+            if (lineStart == filled)
+                return false;
+            line = std::string_view(buffer.data() + lineStart, filled - lineStart);
+            lineStart = scanned = filled;
+            return true;
+        }
+    }
+}
+
+Record RecordReader::NextRecord()
+{
+    std::string_view line;
+    do {
+        if (!NextLine(line))
+            Fail();
+    } while (IsBlank(line));
+    return Record(line);
+}
+
+std::vector<double> RecordReader::ReadRow(unsigned int count)
+{
+    std::string_view line;
+    do {
+        if (!NextLine(line))
+            Fail();
+    } while (IsBlank(line));
+    Record record(line);
+    std::vector<double> row;
+    // Every value takes at least one character of the line.
+    row.reserve(std::min<std::size_t>(count, line.size()));
+    for (unsigned int i = 0; i < count; ++i) {
+        double value;
+        if (!record.Extract(value))
+            Fail();
+        row.push_back(value);
+    }
+    return row;
+}
+
+void RecordReader::Fail() const
+{
+    throw std::runtime_error("Error reading file " + fileName);
+}
+
+// ---- Writing ----
+
+namespace {
+
+// Follows symbolic links to the path whose content a write should replace, so
+// that a link stays a link. The destination need not exist yet. Links that
+// loop, or pass the system's limit, name no file.
+std::string ResolveLinks(const std::string& fileName)
+{
+    std::string path = fileName;
+    for (int hops = 0;; ++hops) {
         struct stat status;
         if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
             return path;
+        if (hops == kMaxLinks)
+            FailOpening(fileName);
         std::string destination(PATH_MAX, '\0');
         const ssize_t length = readlink(path.c_str(), &destination[0], destination.size());
         if (length < 0)
@@ -43,152 +265,232 @@ std::string ResolveLinks(std::string path)
         }
         path = destination;
     }
-    return path; // a loop of links: opening the file will fail
 }
 
-// The permission bits a new file gets from the process's file creation mask.
-mode_t NewFileMode()
+// In a folder with the sticky bit only the owner of a file or of the folder
+// (or the superuser) may replace the file.
+bool StickyBitForbidsReplacing(const struct stat& file, const struct stat& folder)
 {
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
+    const uid_t user = geteuid();
+    return (folder.st_mode & S_ISVTX) != 0 && user != 0 && file.st_uid != user &&
+           folder.st_uid != user;
+}
+
+// Six letters or digits that differ from call to call; O_EXCL settles a clash.
+std::string RandomSuffix(unsigned int attempt)
+{
+    static const char kLetters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::uint64_t x = static_cast<std::uint64_t>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
+    x ^= static_cast<std::uint64_t>(getpid()) << 32;
+    x += 0x9e3779b97f4a7c15ull * (attempt + 1);
+    // splitmix64's finaliser spreads the clock's low bits over the whole word.
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+    x ^= x >> 31;
+    std::string suffix(6, '\0');
+    for (char& c : suffix) {
+        c = kLetters[x % (sizeof kLetters - 1)];
+        x /= sizeof kLetters - 1;
+    }
+    return suffix;
 }
 
 } // namespace
 
-RecordReader::RecordReader(const std::string& fileName)
-    : fileName(fileName), file(fileName)
-{
-    // A folder opens as a stream here, but it is no file to read.
-    struct stat status;
-    if (!file.is_open() || (stat(fileName.c_str(), &status) == 0 && S_ISDIR(status.st_mode)))
-        FailOpening(fileName);
-}
-
-std::istringstream& RecordReader::NextRecord()
-{
-    do {
-        if (!std::getline(file, line))
-            Fail();
-    } while (IsBlank(line));
-    record.str(line);
-    record.clear();
-    return record;
-}
-
-std::vector<double> RecordReader::ReadRow(unsigned int count)
-{
-    std::istringstream& values = NextRecord();
-    std::vector<double> row;
-    for (unsigned int i = 0; i < count; ++i) {
-        double value;
-        if (!(values >> value))
-            Fail();
-        row.push_back(value);
-    }
-    return row;
-}
-
-void RecordReader::Fail() const
-{
-    throw std::runtime_error("Error reading file " + fileName);
-}
-
 FileWriter::FileWriter(const std::string& fileName)
-    : fileName(fileName)
+    : fileName(fileName), buffer(new char[kBufferSize])
 {
-    if (fileName.empty())
-        FailOpening(fileName);
-    targetPath = ResolveLinks(fileName);
-    struct stat status;
-    const bool exists = stat(targetPath.c_str(), &status) == 0;
-    // Devices and pipes are written in place: renaming over them would replace
-    // the device node itself.
-    replaceTarget = !exists || S_ISREG(status.st_mode);
-    writePath = targetPath;
-    if (replaceTarget) {
-        // Without the check a read-only target would silently be replaced by
-        // the rename, which needs only the folder to be writable.
-        if (exists && access(targetPath.c_str(), W_OK) != 0)
-            FailOpening(fileName);
-        writePath += ".tmpXXXXXX";
-        const int descriptor = mkstemp(&writePath[0]);
-        if (descriptor >= 0) {
-            close(descriptor);
-        } else {
-            // No temporary beside the target (a folder that only lets its
-            // files be rewritten, or a name too long for the suffix): write
-            // in place, as a plain save would, rather than refuse the file.
-            replaceTarget = false;
-            writePath = targetPath;
-        }
+    try {
+        Open();
+    } catch (...) {
+        Release();
+        throw;
     }
-    out.open(writePath, std::ios::out | std::ios::trunc);
-    bool ready = out.is_open();
-    if (ready && replaceTarget) {
-        // The open stream keeps writing whatever the new bits say.
-        if (exists) {
-            // Keeps the owner when the superuser saves someone else's file.
-            // Anyone else can only keep their own, and a failure is harmless:
-            // the file then belongs to its writer, as a new file would.
-            const int ownerKept = chown(writePath.c_str(), status.st_uid, status.st_gid);
-            static_cast<void>(ownerKept);
-        }
-        ready = chmod(writePath.c_str(), exists ? (status.st_mode & 07777) : NewFileMode()) == 0;
-    }
-    if (!ready) {
-        out.close();
-        if (replaceTarget)
-            std::remove(writePath.c_str());
-        FailOpening(fileName);
-    }
-    out.precision(17);
 }
 
 FileWriter::~FileWriter()
 {
-    if (out.is_open())
-        out.close();
-    if (replaceTarget && !committed)
-        std::remove(writePath.c_str());
+    Release();
 }
 
-std::ostream& FileWriter::Stream()
+void FileWriter::Open()
 {
-    return out;
-}
+    if (fileName.empty())
+        FailOpening();
+    const std::string path = ResolveLinks(fileName);
+    // A name ending in a slash names a folder.
+    if (path.back() == '/')
+        FailOpening();
+    struct stat status;
+    const bool exists = stat(path.c_str(), &status) == 0;
+    if (!exists && errno != ENOENT)
+        FailOpening();
+    // Devices and pipes are written in place: renaming over them would replace
+    // the device node itself. A folder fails to open.
+    if (exists && !S_ISREG(status.st_mode))
+        return OpenInPlace(path);
+    // Without the check a read-only target would silently be replaced by the
+    // rename, which needs only the folder to be writable.
+    if (exists && faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+        FailOpening();
 
-void FileWriter::Check()
-{
-    if (out.fail())
+    const std::size_t slash = path.rfind('/');
+    const std::string folderPath = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    target = slash == std::string::npos ? path : path.substr(slash + 1);
+    folder = open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    struct stat folderStatus;
+    if (folder < 0 || fstat(folder, &folderStatus) != 0)
+        FailOpening();
+    if (exists && StickyBitForbidsReplacing(status, folderStatus))
+        return OpenInPlace(path);
+
+    switch (CreateTemporary(exists)) {
+    case 0:
+        break;
+    case EACCES:
+    case EPERM:
+        // A folder that takes no new files: its files can still be rewritten.
+        if (exists)
+            return OpenInPlace(path);
+        FailOpening();
+    case ENOSPC:
+    case EDQUOT:
+        // No room for the new content beside the old: writing over the old
+        // one would lose it when the room runs out.
         FailWriting();
+    default:
+        FailOpening();
+    }
+    if (exists) {
+        // Keeps the owner when the superuser saves someone else's file.
+        // Anyone else can only keep their own, and a failure is harmless: the
+        // file then belongs to its writer, as a new file would.
+        const int ownerKept = fchown(descriptor, status.st_uid, status.st_gid);
+        static_cast<void>(ownerKept);
+        if (fchmod(descriptor, status.st_mode & 07777) != 0)
+            FailOpening();
+    }
 }
 
-void FileWriter::WriteRow(const std::vector<double>& row)
+void FileWriter::OpenInPlace(const std::string& path)
 {
-    for (double value : row) {
-        out << value << ' ';
-        Check();
+    if (folder >= 0) {
+        close(folder);
+        folder = -1;
     }
-    out << '\n';
-    Check();
+    // The file exists: without O_CREAT the system's protection of files in
+    // sticky folders does not refuse a file that may be written.
+    descriptor = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (descriptor < 0)
+        FailOpening();
+}
+
+int FileWriter::CreateTemporary(bool replacesAFile)
+{
+    // The target's name with a suffix, shortened where the folder's limit on
+    // names would refuse it, at a character boundary of UTF-8.
+    static const std::string kSuffix = ".tmp";
+    const std::size_t suffixLength = kSuffix.size() + 6;
+    long nameMax = fpathconf(folder, _PC_NAME_MAX);
+    if (nameMax <= 0)
+        nameMax = NAME_MAX;
+    std::size_t keep = target.size();
+    if (keep + suffixLength > static_cast<std::size_t>(nameMax)) {
+        keep = static_cast<std::size_t>(nameMax) > suffixLength ? static_cast<std::size_t>(nameMax) - suffixLength : 0;
+        while (keep > 0 && (static_cast<unsigned char>(target[keep]) & 0xC0) == 0x80)
+            --keep;
+    }
+    const std::string stem = target.substr(0, keep) + kSuffix;
+    // A new file gets the usual permissions; a replacement gets the old file's
+    // once it is open.
+    const mode_t mode = replacesAFile ? 0600 : 0666;
+    for (unsigned int attempt = 0; attempt < 100; ++attempt) {
+        temporary = stem + RandomSuffix(attempt);
+        descriptor = openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (descriptor >= 0)
+            return 0;
+        if (errno != EEXIST)
+            break;
+    }
+    const int error = errno;
+    temporary.clear();
+    return error;
+}
+
+void FileWriter::Release()
+{
+    if (descriptor >= 0) {
+        close(descriptor);
+        descriptor = -1;
+    }
+    if (folder >= 0) {
+        if (!committed && !temporary.empty())
+            unlinkat(folder, temporary.c_str(), 0);
+        close(folder);
+        folder = -1;
+    }
+}
+
+void FileWriter::Append(unsigned int value)
+{
+    if (kBufferSize - used < kNumberRoom)
+        Flush();
+    char* const start = buffer.get() + used;
+    used += static_cast<std::size_t>(std::to_chars(start, start + kNumberRoom, value).ptr - start);
+}
+
+void FileWriter::Append(double value)
+{
+    if (kBufferSize - used < kNumberRoom)
+        Flush();
+    // The streams' default notation at precision 17: printf's %.17g.
+    char* const start = buffer.get() + used;
+    const std::to_chars_result written =
+        std::to_chars(start, start + kNumberRoom, value, std::chars_format::general, 17);
+    used += static_cast<std::size_t>(written.ptr - start);
+}
+
+void FileWriter::Flush()
+{
+    const char* data = buffer.get();
+    std::size_t left = used;
+    while (left > 0) {
+        const ssize_t written = write(descriptor, data, left);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            FailWriting();
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    used = 0;
 }
 
 void FileWriter::Commit()
 {
-    out.flush();
-    Check();
-    out.close();
-    Check();
-    if (replaceTarget && std::rename(writePath.c_str(), targetPath.c_str()) != 0)
+    Flush();
+    const int closing = descriptor;
+    descriptor = -1;
+    if (close(closing) != 0 && errno != EINTR)
+        FailWriting();
+    if (folder >= 0 && renameat(folder, temporary.c_str(), folder, target.c_str()) != 0)
         FailWriting();
     committed = true;
 }
 
-void FileWriter::FailWriting()
+void FileWriter::FailOpening() const
+{
+    textfile::FailOpening(fileName);
+}
+
+void FileWriter::FailWriting() const
 {
     throw std::runtime_error("Error writing file " + fileName);
 }
+
+// ---- Solution files ----
 
 namespace {
 
@@ -196,12 +498,9 @@ template <typename Value>
 void WriteSolution(const Schedule& schedule, Value value, const std::string& fileName)
 {
     FileWriter file(fileName);
-    for (unsigned int number : schedule) {
-        file.Stream() << number << ' ';
-        file.Check();
-    }
-    file.Stream() << '\n' << value;
-    file.Check();
+    file.WriteEntries(schedule);
+    file.EndLine();
+    file.WriteValue(value);
     file.Commit();
 }
 
