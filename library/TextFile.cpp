@@ -5,7 +5,6 @@
 #include <charconv>
 #include <chrono>
 #include <climits>
-#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -23,7 +22,7 @@ namespace textfile {
 
 namespace {
 
-// The systems' own limit on the symbolic links that one name may pass through.
+// The system's own limit on the symbolic links that one name may pass through.
 constexpr int kMaxLinks = 40;
 constexpr std::size_t kReadChunk = 1 << 16;
 
@@ -95,41 +94,34 @@ bool Record::Extract(double& value)
 {
     while (next != end && IsSpace(*next))
         ++next;
-    // The characters a stream takes for a number: a sign, digits with at most
-    // one point, then an exponent if a digit came before it. It takes them all
-    // even when they do not make a number ("1e", "-.").
+    // A stream takes a sign, digits with at most one point, then an exponent
+    // if a digit came before it. std::from_chars reads the same form, except
+    // that it takes no plus sign and would take "inf" and "nan", which a
+    // stream refuses.
     const char* const start = next;
-    const char* p = next;
-    if (p != end && (*p == '+' || *p == '-'))
-        ++p;
-    const char* const magnitude = p;
-    bool mantissa = false;
-    for (; p != end && IsDigit(*p); ++p)
-        mantissa = true;
-    if (p != end && *p == '.')
-        for (++p; p != end && IsDigit(*p); ++p)
-            mantissa = true;
-    bool exponent = true;
-    if (mantissa && p != end && (*p == 'e' || *p == 'E')) {
-        ++p;
-        if (p != end && (*p == '+' || *p == '-'))
-            ++p;
-        exponent = false;
-        for (; p != end && IsDigit(*p); ++p)
-            exponent = true;
-    }
-    next = p;
-    if (!mantissa || !exponent)
+    const char* number = start; // from_chars takes a minus sign itself
+    const char* digits = start;
+    if (digits != end && *digits == '+')
+        number = digits = start + 1;
+    else if (digits != end && *digits == '-')
+        ++digits;
+    if (digits == end || !(IsDigit(*digits) || *digits == '.'))
         return false;
-    // std::from_chars takes no plus sign; rounding to nearest is symmetric, so
-    // the sign can be applied afterwards.
     double result;
-    const std::from_chars_result converted = std::from_chars(magnitude, p, result);
-    if (converted.ec == std::errc() && converted.ptr == p) {
-        value = *start == '-' ? -result : result;
+    const std::from_chars_result converted = std::from_chars(number, end, result);
+    next = converted.ptr;
+    if (converted.ec == std::errc::invalid_argument)
+        return false;
+    // An exponent without digits ("1e", "2E+"), which from_chars leaves
+    // unread, makes the stream fail; a second exponent only ends the number.
+    if (next != end && (*next | 0x20) == 'e' &&
+        std::find_if(number, next, [](char c) { return (c | 0x20) == 'e'; }) == next)
+        return false;
+    if (converted.ec == std::errc()) {
+        value = result;
         return true;
     }
-    return ConvertLikeStreams(std::string(start, p), value);
+    return ConvertLikeStreams(std::string(start, next), value);
 }
 
 RecordReader::RecordReader(const std::string& fileName)
@@ -140,11 +132,17 @@ RecordReader::RecordReader(const std::string& fileName)
         FailOpening(fileName);
     // A folder opens, but it is no file to read.
     struct stat status;
-    if (fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+    const bool known = fstat(descriptor, &status) == 0;
+    if (known && S_ISDIR(status.st_mode)) {
         close(descriptor);
         FailOpening(fileName);
     }
-    buffer.resize(kReadChunk);
+    // A small file is read in one piece, a larger one in pieces.
+    capacity = kReadChunk;
+    if (known && S_ISREG(status.st_mode) && status.st_size >= 0 &&
+        static_cast<std::size_t>(status.st_size) < kReadChunk)
+        capacity = std::max<std::size_t>(static_cast<std::size_t>(status.st_size) + 1, 256);
+    buffer.reset(new char[capacity]);
 }
 
 RecordReader::~RecordReader()
@@ -159,15 +157,19 @@ bool RecordReader::Refill()
     // The unfinished line moves to the front; a line longer than the buffer
     // makes it grow.
     if (lineStart > 0) {
-        std::memmove(buffer.data(), buffer.data() + lineStart, filled - lineStart);
+        std::memmove(buffer.get(), buffer.get() + lineStart, filled - lineStart);
         filled -= lineStart;
         scanned -= lineStart;
         lineStart = 0;
     }
-    if (filled == buffer.size())
-        buffer.resize(buffer.size() * 2);
+    if (filled == capacity) {
+        std::unique_ptr<char[]> larger(new char[capacity * 2]);
+        std::memcpy(larger.get(), buffer.get(), filled);
+        buffer = std::move(larger);
+        capacity *= 2;
+    }
     for (;;) {
-        const ssize_t count = read(descriptor, buffer.data() + filled, buffer.size() - filled);
+        const ssize_t count = read(descriptor, buffer.get() + filled, capacity - filled);
         if (count > 0) {
             filled += static_cast<std::size_t>(count);
             return true;
@@ -183,7 +185,7 @@ bool RecordReader::Refill()
 bool RecordReader::NextLine(std::string_view& line)
 {
     for (;;) {
-        const char* const data = buffer.data();
+        const char* const data = buffer.get();
         if (const void* found = std::memchr(data + scanned, '\n', filled - scanned)) {
             const std::size_t lineEnd = static_cast<std::size_t>(static_cast<const char*>(found) - data);
             line = std::string_view(data + lineStart, lineEnd - lineStart);
@@ -195,30 +197,31 @@ bool RecordReader::NextLine(std::string_view& line)
             // The last line may lack its line end.
             if (lineStart == filled)
                 return false;
-            line = std::string_view(buffer.data() + lineStart, filled - lineStart);
+            line = std::string_view(buffer.get() + lineStart, filled - lineStart);
             lineStart = scanned = filled;
             return true;
         }
     }
 }
 
-Record RecordReader::NextRecord()
+std::string_view RecordReader::NextRecordLine()
 {
     std::string_view line;
     do {
         if (!NextLine(line))
             Fail();
     } while (IsBlank(line));
-    return Record(line);
+    return line;
+}
+
+Record RecordReader::NextRecord()
+{
+    return Record(NextRecordLine());
 }
 
 std::vector<double> RecordReader::ReadRow(unsigned int count)
 {
-    std::string_view line;
-    do {
-        if (!NextLine(line))
-            Fail();
-    } while (IsBlank(line));
+    const std::string_view line = NextRecordLine();
     Record record(line);
     std::vector<double> row;
     // Every value takes at least one character of the line.
@@ -393,12 +396,11 @@ int FileWriter::CreateTemporary(bool replacesAFile)
     // names would refuse it, at a character boundary of UTF-8.
     static const std::string kSuffix = ".tmp";
     const std::size_t suffixLength = kSuffix.size() + 6;
-    long nameMax = fpathconf(folder, _PC_NAME_MAX);
-    if (nameMax <= 0)
-        nameMax = NAME_MAX;
+    const long nameMax = fpathconf(folder, _PC_NAME_MAX);
+    const std::size_t limit = nameMax > 0 ? static_cast<std::size_t>(nameMax) : NAME_MAX;
     std::size_t keep = target.size();
-    if (keep + suffixLength > static_cast<std::size_t>(nameMax)) {
-        keep = static_cast<std::size_t>(nameMax) > suffixLength ? static_cast<std::size_t>(nameMax) - suffixLength : 0;
+    if (keep + suffixLength > limit) {
+        keep = limit > suffixLength ? limit - suffixLength : 0;
         while (keep > 0 && (static_cast<unsigned char>(target[keep]) & 0xC0) == 0x80)
             --keep;
     }

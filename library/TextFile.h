@@ -78,11 +78,14 @@ public:
 private:
     // The next line without its line end; false at the end of the file.
     bool NextLine(std::string_view& line);
+    // The next non-blank line; a reading error at the end of the file.
+    std::string_view NextRecordLine();
     bool Refill();
 
     std::string fileName;
     int descriptor = -1;
-    std::vector<char> buffer;
+    std::unique_ptr<char[]> buffer;
+    std::size_t capacity = 0;
     std::size_t lineStart = 0; // the first character not yet returned
     std::size_t scanned = 0;   // where the search for the next line end resumes
     std::size_t filled = 0;

@@ -52,7 +52,7 @@ const char* const kOddLines[] = {
     "0.00000000000000000000000000000000000000000000000000000000000000000000000000001e-250",
     // white space of every kind, and what ends a number
     " 3", "\t3", "\v3", "\f3", "\r3", "3\r", "3\t4", "3\v4 5",
-    "3\x80", "\xc2\xa0" "3", "\xd9\xa3", "1 2 3 4 5 6 7", "0.5 1e3 -2 +4 7.25e-3 8",
+    "3\x80", "\xc2\xa0\x33", "\xd9\xa3", "1 2 3 4 5 6 7", "0.5 1e3 -2 +4 7.25e-3 8",
 };
 
 enum class Kind { Count, Value };
