@@ -7,11 +7,13 @@
 // twice its reference.
 //
 //   build/library_bench --benchmark_filter='^File'
+//   TMPDIR=/dev/shm build/library_bench --benchmark_filter='^File'
 
 #include <benchmark/benchmark.h>
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <system_error>
@@ -33,9 +35,12 @@ namespace {
 
 constexpr unsigned int kSize = 300;
 
+// In $TMPDIR, or /tmp: TMPDIR=/dev/shm leaves out the disk.
 std::string ScratchName(const char* role)
 {
-    return "/tmp/velmora-file-bench-" + std::to_string(getpid()) + "-" + role + ".txt";
+    const char* folder = std::getenv("TMPDIR");
+    return std::string(folder && *folder ? folder : "/tmp") + "/velmora-file-bench-" +
+           std::to_string(getpid()) + "-" + role + ".txt";
 }
 
 std::string ReadAll(const std::string& fileName)

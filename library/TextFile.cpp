@@ -14,6 +14,7 @@
 
 #include <fcntl.h>
 #include <locale.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -244,49 +245,66 @@ void RecordReader::Fail() const
 
 namespace {
 
-// Follows symbolic links to the path whose content a write should replace, so
-// that a link stays a link. The destination need not exist yet. Links that
-// loop, or pass the system's limit, name no file.
-std::string ResolveLinks(const std::string& fileName)
+// The file that a write to a name should replace: symbolic links followed, so
+// that a link stays a link. The destination need not exist yet.
+struct Destination {
+    std::string path;
+    bool exists;
+    int error; // why it does not exist
+    struct stat status;
+};
+
+// Links that loop, or pass the system's limit, name no file.
+Destination ResolveLinks(const std::string& fileName)
 {
-    std::string path = fileName;
+    Destination destination{fileName, false, 0, {}};
     for (int hops = 0;; ++hops) {
-        struct stat status;
-        if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
-            return path;
+        if (lstat(destination.path.c_str(), &destination.status) != 0) {
+            destination.error = errno;
+            return destination;
+        }
+        if (!S_ISLNK(destination.status.st_mode)) {
+            destination.exists = true;
+            return destination;
+        }
         if (hops == kMaxLinks)
             FailOpening(fileName);
-        std::string destination(PATH_MAX, '\0');
-        const ssize_t length = readlink(path.c_str(), &destination[0], destination.size());
-        if (length < 0)
-            return path;
-        destination.resize(static_cast<std::size_t>(length));
-        if (destination.empty() || destination[0] != '/') {
-            const std::size_t slash = path.rfind('/');
-            if (slash != std::string::npos)
-                destination = path.substr(0, slash + 1) + destination;
+        std::string link(PATH_MAX, '\0');
+        const ssize_t length = readlink(destination.path.c_str(), &link[0], link.size());
+        if (length < 0) {
+            destination.error = errno;
+            return destination;
         }
-        path = destination;
+        link.resize(static_cast<std::size_t>(length));
+        if (link.empty() || link[0] != '/') {
+            const std::size_t slash = destination.path.rfind('/');
+            if (slash != std::string::npos)
+                link = destination.path.substr(0, slash + 1) + link;
+        }
+        destination.path = link;
     }
 }
 
 // In a folder with the sticky bit only the owner of a file or of the folder
 // (or the superuser) may replace the file.
-bool StickyBitForbidsReplacing(const struct stat& file, const struct stat& folder)
+bool StickyBitForbidsReplacing(const struct stat& file, const std::string& folder)
 {
     const uid_t user = geteuid();
-    return (folder.st_mode & S_ISVTX) != 0 && user != 0 && file.st_uid != user &&
-           folder.st_uid != user;
+    if (user == 0 || file.st_uid == user)
+        return false;
+    struct stat status;
+    return stat(folder.empty() ? "." : folder.c_str(), &status) == 0 &&
+           (status.st_mode & S_ISVTX) != 0 && status.st_uid != user;
 }
 
 // Six letters or digits that differ from call to call; O_EXCL settles a clash.
-std::string RandomSuffix(unsigned int attempt)
+std::string RandomSuffix(const void* caller, unsigned int attempt)
 {
     static const char kLetters[] =
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::uint64_t x = static_cast<std::uint64_t>(
         std::chrono::steady_clock::now().time_since_epoch().count());
-    x ^= static_cast<std::uint64_t>(getpid()) << 32;
+    x ^= static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(caller)) << 16;
     x += 0x9e3779b97f4a7c15ull * (attempt + 1);
     // splitmix64's finaliser spreads the clock's low bits over the whole word.
     x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
@@ -322,13 +340,12 @@ void FileWriter::Open()
 {
     if (fileName.empty())
         FailOpening();
-    const std::string path = ResolveLinks(fileName);
+    const Destination destination = ResolveLinks(fileName);
+    const std::string& path = destination.path;
+    const struct stat& status = destination.status;
+    const bool exists = destination.exists;
     // A name ending in a slash names a folder.
-    if (path.back() == '/')
-        FailOpening();
-    struct stat status;
-    const bool exists = stat(path.c_str(), &status) == 0;
-    if (!exists && errno != ENOENT)
+    if (path.back() == '/' || (!exists && destination.error != ENOENT))
         FailOpening();
     // Devices and pipes are written in place: renaming over them would replace
     // the device node itself. A folder fails to open.
@@ -340,16 +357,12 @@ void FileWriter::Open()
         FailOpening();
 
     const std::size_t slash = path.rfind('/');
-    const std::string folderPath = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    target = slash == std::string::npos ? path : path.substr(slash + 1);
-    folder = open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    struct stat folderStatus;
-    if (folder < 0 || fstat(folder, &folderStatus) != 0)
-        FailOpening();
-    if (exists && StickyBitForbidsReplacing(status, folderStatus))
+    folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    target = path;
+    if (exists && StickyBitForbidsReplacing(status, folder))
         return OpenInPlace(path);
 
-    switch (CreateTemporary(exists)) {
+    switch (CreateTemporary(exists, status.st_mode)) {
     case 0:
         break;
     case EACCES:
@@ -367,22 +380,27 @@ void FileWriter::Open()
         FailOpening();
     }
     if (exists) {
-        // Keeps the owner when the superuser saves someone else's file.
-        // Anyone else can only keep their own, and a failure is harmless: the
-        // file then belongs to its writer, as a new file would.
-        const int ownerKept = fchown(descriptor, status.st_uid, status.st_gid);
-        static_cast<void>(ownerKept);
-        if (fchmod(descriptor, status.st_mode & 07777) != 0)
+        // The replacement keeps the old file's owner and permissions. The
+        // superuser can keep someone else's; anyone else can only keep their
+        // own, and a failure is harmless: the file then belongs to its writer,
+        // as a new file would.
+        struct stat made;
+        if (fstat(descriptor, &made) != 0)
+            FailOpening();
+        const bool ownerDiffers = made.st_uid != status.st_uid || made.st_gid != status.st_gid;
+        if (ownerDiffers) {
+            const int ownerKept = fchown(descriptor, status.st_uid, status.st_gid);
+            static_cast<void>(ownerKept);
+        }
+        // A change of owner clears the set-user-ID bits: the mode comes after it.
+        if ((ownerDiffers || (made.st_mode & 07777) != (status.st_mode & 07777)) &&
+            fchmod(descriptor, status.st_mode & 07777) != 0)
             FailOpening();
     }
 }
 
 void FileWriter::OpenInPlace(const std::string& path)
 {
-    if (folder >= 0) {
-        close(folder);
-        folder = -1;
-    }
     // The file exists: without O_CREAT the system's protection of files in
     // sticky folders does not refuse a file that may be written.
     descriptor = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
@@ -390,29 +408,36 @@ void FileWriter::OpenInPlace(const std::string& path)
         FailOpening();
 }
 
-int FileWriter::CreateTemporary(bool replacesAFile)
+int FileWriter::CreateTemporary(bool replacesAFile, unsigned int replacedMode)
 {
-    // The target's name with a suffix, shortened where the folder's limit on
-    // names would refuse it, at a character boundary of UTF-8.
     static const std::string kSuffix = ".tmp";
     const std::size_t suffixLength = kSuffix.size() + 6;
-    const long nameMax = fpathconf(folder, _PC_NAME_MAX);
-    const std::size_t limit = nameMax > 0 ? static_cast<std::size_t>(nameMax) : NAME_MAX;
-    std::size_t keep = target.size();
-    if (keep + suffixLength > limit) {
-        keep = limit > suffixLength ? limit - suffixLength : 0;
-        while (keep > 0 && (static_cast<unsigned char>(target[keep]) & 0xC0) == 0x80)
-            --keep;
-    }
-    const std::string stem = target.substr(0, keep) + kSuffix;
-    // A new file gets the usual permissions; a replacement gets the old file's
-    // once it is open.
-    const mode_t mode = replacesAFile ? 0600 : 0666;
+    const std::string name = target.substr(folder.size());
+    std::string stem = target + kSuffix;
+    bool shortened = false;
+    // A new file gets the usual permissions. A replacement is made with the
+    // old file's, which the process's mask may still narrow until they are set
+    // again.
+    const mode_t mode = replacesAFile ? (replacedMode & 0777) : 0666;
     for (unsigned int attempt = 0; attempt < 100; ++attempt) {
-        temporary = stem + RandomSuffix(attempt);
-        descriptor = openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        temporary = stem + RandomSuffix(this, attempt);
+        descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (descriptor >= 0)
             return 0;
+        if (errno == ENAMETOOLONG && !shortened) {
+            // The target's name leaves no room for the suffix: the name is
+            // shortened to the folder's limits, at a character boundary of UTF-8.
+            const long nameMax = pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+            const std::size_t nameRoom = nameMax > 0 ? static_cast<std::size_t>(nameMax) : NAME_MAX;
+            const std::size_t pathRoom = folder.size() < PATH_MAX - 1 ? PATH_MAX - 1 - folder.size() : 0;
+            const std::size_t room = std::min(nameRoom, pathRoom);
+            std::size_t keep = std::min(name.size(), room > suffixLength ? room - suffixLength : 0);
+            while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+                --keep;
+            stem = folder + name.substr(0, keep) + kSuffix;
+            shortened = true;
+            continue;
+        }
         if (errno != EEXIST)
             break;
     }
@@ -427,11 +452,9 @@ void FileWriter::Release()
         close(descriptor);
         descriptor = -1;
     }
-    if (folder >= 0) {
-        if (!committed && !temporary.empty())
-            unlinkat(folder, temporary.c_str(), 0);
-        close(folder);
-        folder = -1;
+    if (!committed && !temporary.empty()) {
+        unlink(temporary.c_str());
+        temporary.clear();
     }
 }
 
@@ -477,7 +500,7 @@ void FileWriter::Commit()
     descriptor = -1;
     if (close(closing) != 0 && errno != EINTR)
         FailWriting();
-    if (folder >= 0 && renameat(folder, temporary.c_str(), folder, target.c_str()) != 0)
+    if (!temporary.empty() && rename(temporary.c_str(), target.c_str()) != 0)
         FailWriting();
     committed = true;
 }

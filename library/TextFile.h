@@ -65,8 +65,8 @@ public:
     }
 
     // Reads the next non-blank line and extracts `count` doubles from it. The
-    // row grows with the values the line holds, so a huge declared count costs
-    // no more memory than the line itself.
+    // row is sized by what the line can hold, so a huge declared count costs
+    // no more memory than the line's length allows.
     std::vector<double> ReadRow(unsigned int count);
 
     // Reads the next non-blank line, for records whose length the line itself
@@ -150,7 +150,7 @@ private:
     void Open();
     void OpenInPlace(const std::string& path);
     // Creates the temporary file beside the target; returns 0 or the error.
-    int CreateTemporary(bool replacesAFile);
+    int CreateTemporary(bool replacesAFile, unsigned int replacedMode);
     void Release();
     void Append(unsigned int value);
     void Append(double value);
@@ -166,9 +166,9 @@ private:
 
     std::string fileName;
     int descriptor = -1;
-    int folder = -1;         // the target's folder while a temporary file is in use
-    std::string target;      // the target's name in that folder
-    std::string temporary;   // the temporary file's name in that folder
+    std::string target;    // the file name with symbolic links followed
+    std::string folder;    // the target's folder, with its slash, or empty
+    std::string temporary; // the temporary file, while one is in use
     bool committed = false;
     std::unique_ptr<char[]> buffer;
     std::size_t used = 0;

@@ -427,18 +427,32 @@ TEST(FileWriter, WritesTheBytesThatStreamsWrite)
     EXPECT_EQ(ReadText(name), expected.Text());
 }
 
-TEST(FileWriter, ReplacesAnExistingFileAndKeepsItsPermissions)
+TEST(FileWriter, ReplacesAnExistingFileAndKeepsItsPermissionsAndOwner)
 {
     ScratchFolder folder;
     const std::string name = folder.File("out.txt");
-    WriteText(name, "old content that is longer than the new one\n");
-    ASSERT_EQ(chmod(name.c_str(), 0640), 0);
-    WriteSample(name);
-    EXPECT_EQ(ReadText(name), kSample);
-    struct stat status;
-    ASSERT_EQ(stat(name.c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 07777, 0640u);
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"out.txt"});
+    const bool superuser = geteuid() == 0;
+    // 0777 is more than the mask lets a new file have.
+    for (const mode_t mode : {0640, 0777, 02755}) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        WriteText(name, "old content that is longer than the new one\n");
+        if (superuser) {
+            ASSERT_EQ(chown(name.c_str(), kOtherUser, kOtherUser), 0);
+        }
+        ASSERT_EQ(chmod(name.c_str(), mode), 0);
+        const mode_t mask = umask(022);
+        WriteSample(name);
+        umask(mask);
+        EXPECT_EQ(ReadText(name), kSample);
+        struct stat status;
+        ASSERT_EQ(stat(name.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode);
+        if (superuser) {
+            EXPECT_EQ(status.st_uid, kOtherUser);
+            EXPECT_EQ(status.st_gid, kOtherUser);
+        }
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{"out.txt"});
+    }
 }
 
 TEST(FileWriter, GivesANewFileTheUsualPermissions)
