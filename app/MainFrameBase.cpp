@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 
 #include "EventWiring.h"
+#include "Scrollbars.h"
 
 MainFrameBase::MainFrameBase(wxWindow* parent, wxWindowID id, const wxString& title,
                              const wxPoint& pos, const wxSize& size, long style)
@@ -21,6 +22,8 @@ MainFrameBase::MainFrameBase(wxWindow* parent, wxWindowID id, const wxString& ti
                                           wxHSCROLL | wxVSCROLL);
     problemsWindow->SetScrollRate(5, 5);
     problemsWindow->SetMaxSize(wxSize(-1, 150));
+    // Four of the seven buttons start out of view: the scrollbar says so.
+    ShowHorizontalScrollbarAlways(problemsWindow);
     wxBoxSizer* problemsSizer = new wxBoxSizer(wxHORIZONTAL);
     auto addProblemButton = [&](const wxString& label) {
         wxButton* button = new wxButton(problemsWindow, wxID_ANY, label);

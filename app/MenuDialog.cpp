@@ -1,30 +1,44 @@
 #include "MenuDialog.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 
-#include <wx/filedlg.h>
-
 #include "BinPackingProblem.h"
 #include "CapacitatedVehicleRoutingProblem.h"
+#include "CreateDataBPPDialog.h"
+#include "CreateDataCVRPDialog.h"
+#include "CreateDataFSSPDialog.h"
 #include "CreateDataKPDialog.h"
+#include "CreateDataLAPDialog.h"
+#include "CreateDataQAPDialog.h"
+#include "CreateDataTSPDialog.h"
+#include "EditDataBPPDialog.h"
+#include "EditDataCVRPDialog.h"
+#include "EditDataFSSPDialog.h"
 #include "EditDataKPDialog.h"
+#include "EditDataLAPDialog.h"
+#include "EditDataQAPDialog.h"
+#include "EditDataTSPDialog.h"
+#include "EvaluateBPPDialog.h"
+#include "EvaluateCVRPDialog.h"
+#include "EvaluateFSSPDialog.h"
 #include "EvaluateKPDialog.h"
+#include "EvaluateLAPDialog.h"
+#include "EvaluateQAPDialog.h"
+#include "EvaluateTSPDialog.h"
+#include "FileDialogs.h"
 #include "FlowShopSchedulingProblem.h"
 #include "KnapsackProblem.h"
 #include "LinearAssignmentProblem.h"
 #include "MainFrame.h"
 #include "Messages.h"
+#include "Numbers.h"
 #include "QuadraticAssignmentProblem.h"
 #include "TravellingSalesmanProblem.h"
 
 namespace {
-
-const char* const instanceWildcard = "Text File (*.txt)|*.txt";
-
-// The grids of the dialogs are built for at most this many elements.
-const int maximumDataSize = 300;
 
 // The counts that the size limit applies to.
 unsigned int LargestCount(const velmora::KnapsackProblem& p) { return p.GetNumberOfObjects(); }
@@ -44,10 +58,8 @@ template <class Problem>
 void LoadInstance(wxWindow* menu, const std::string& fileName)
 {
     std::unique_ptr<Problem> loaded = std::make_unique<Problem>(fileName);
-    if (LargestCount(*loaded) > static_cast<unsigned int>(maximumDataSize)) {
-        ShowMessage(menu, wxString::Format(
-            "The maximum data size exceeded. GUI supports data up to the size %d.",
-            maximumDataSize));
+    if (LargestCount(*loaded) > maximumDataSize) {
+        ShowMessage(menu, DataSizeExceededMessage());
         return;
     }
     MainFrame::Get()->Replace(loaded.release());
@@ -75,21 +87,21 @@ constexpr KindDialogs Dialogs()
     return {RunDialog<Create>, RunDialog<Edit>, RunDialog<Evaluate>};
 }
 
-// The dialogs that the menu opens for a kind, one line per kind; null for a
-// kind whose dialogs the program does not have yet.
-const KindDialogs* DialogsOf(ProblemKind kind)
+// The dialogs that the menu opens for a kind, one line per kind.
+const KindDialogs& DialogsOf(ProblemKind kind)
 {
-    static const KindDialogs kp = Dialogs<CreateDataKPDialog, EditDataKPDialog, EvaluateKPDialog>();
-    switch (kind) {
-    case ProblemKind::KP: return &kp;
-    case ProblemKind::BPP:
-    case ProblemKind::LAP:
-    case ProblemKind::QAP:
-    case ProblemKind::FSSP:
-    case ProblemKind::TSP:
-    case ProblemKind::CVRP: return nullptr;
-    }
-    return nullptr;
+    static const KindDialogs table[] = {
+        Dialogs<CreateDataKPDialog, EditDataKPDialog, EvaluateKPDialog>(),
+        Dialogs<CreateDataBPPDialog, EditDataBPPDialog, EvaluateBPPDialog>(),
+        Dialogs<CreateDataLAPDialog, EditDataLAPDialog, EvaluateLAPDialog>(),
+        Dialogs<CreateDataQAPDialog, EditDataQAPDialog, EvaluateQAPDialog>(),
+        Dialogs<CreateDataFSSPDialog, EditDataFSSPDialog, EvaluateFSSPDialog>(),
+        Dialogs<CreateDataTSPDialog, EditDataTSPDialog, EvaluateTSPDialog>(),
+        Dialogs<CreateDataCVRPDialog, EditDataCVRPDialog, EvaluateCVRPDialog>(),
+    };
+    // The kinds number their table lines: KP is 0, CVRP 6.
+    static_assert(std::size(table) == static_cast<size_t>(ProblemKind::CVRP) + 1);
+    return table[static_cast<int>(kind)];
 }
 
 } // namespace
@@ -108,20 +120,17 @@ MenuDialog::~MenuDialog()
 
 void MenuDialog::OnCreateData(wxCommandEvent&)
 {
-    if (const KindDialogs* dialogs = DialogsOf(MainFrame::Get()->problemKind))
-        dialogs->create(this);
+    DialogsOf(MainFrame::Get()->problemKind).create(this);
 }
 
 void MenuDialog::OnEditData(wxCommandEvent&)
 {
-    if (const KindDialogs* dialogs = DialogsOf(MainFrame::Get()->problemKind))
-        dialogs->edit(this);
+    DialogsOf(MainFrame::Get()->problemKind).edit(this);
 }
 
 void MenuDialog::OnEvaluateData(wxCommandEvent&)
 {
-    if (const KindDialogs* dialogs = DialogsOf(MainFrame::Get()->problemKind))
-        dialogs->evaluate(this);
+    DialogsOf(MainFrame::Get()->problemKind).evaluate(this);
 }
 
 void MenuDialog::OnUpdateDataButtons(wxUpdateUIEvent& event)
@@ -131,20 +140,18 @@ void MenuDialog::OnUpdateDataButtons(wxUpdateUIEvent& event)
 
 void MenuDialog::OnLoadData(wxCommandEvent&)
 {
-    wxFileDialog dialog(this, "Open File", wxEmptyString, wxEmptyString, instanceWildcard,
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialog.ShowModal() != wxID_OK)
+    const std::optional<std::string> fileName = ChooseFileToOpen(this);
+    if (!fileName)
         return;
     try {
-        const std::string fileName = ToLibraryString(dialog.GetPath());
         switch (MainFrame::Get()->problemKind) {
-        case ProblemKind::KP: LoadInstance<velmora::KnapsackProblem>(this, fileName); break;
-        case ProblemKind::BPP: LoadInstance<velmora::BinPackingProblem>(this, fileName); break;
-        case ProblemKind::LAP: LoadInstance<velmora::LinearAssignmentProblem>(this, fileName); break;
-        case ProblemKind::QAP: LoadInstance<velmora::QuadraticAssignmentProblem>(this, fileName); break;
-        case ProblemKind::FSSP: LoadInstance<velmora::FlowShopSchedulingProblem>(this, fileName); break;
-        case ProblemKind::TSP: LoadInstance<velmora::TravellingSalesmanProblem>(this, fileName); break;
-        case ProblemKind::CVRP: LoadInstance<velmora::CapacitatedVehicleRoutingProblem>(this, fileName); break;
+        case ProblemKind::KP: LoadInstance<velmora::KnapsackProblem>(this, *fileName); break;
+        case ProblemKind::BPP: LoadInstance<velmora::BinPackingProblem>(this, *fileName); break;
+        case ProblemKind::LAP: LoadInstance<velmora::LinearAssignmentProblem>(this, *fileName); break;
+        case ProblemKind::QAP: LoadInstance<velmora::QuadraticAssignmentProblem>(this, *fileName); break;
+        case ProblemKind::FSSP: LoadInstance<velmora::FlowShopSchedulingProblem>(this, *fileName); break;
+        case ProblemKind::TSP: LoadInstance<velmora::TravellingSalesmanProblem>(this, *fileName); break;
+        case ProblemKind::CVRP: LoadInstance<velmora::CapacitatedVehicleRoutingProblem>(this, *fileName); break;
         }
     } catch (const std::exception& error) {
         ShowError(this, error);
@@ -153,15 +160,14 @@ void MenuDialog::OnLoadData(wxCommandEvent&)
 
 void MenuDialog::OnSaveData(wxCommandEvent&)
 {
-    wxFileDialog dialog(this, "Save As", wxEmptyString, wxEmptyString, instanceWildcard,
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() != wxID_OK)
+    const std::optional<std::string> fileName = ChooseFileToSave(this);
+    if (!fileName)
         return;
     const velmora::IData* data = MainFrame::Get()->CurrentData();
     if (data == nullptr)
         return;
     try {
-        data->Save(ToLibraryString(dialog.GetPath()));
+        data->Save(*fileName);
     } catch (const std::exception& error) {
         ShowError(this, error);
     }

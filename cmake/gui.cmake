@@ -2,6 +2,9 @@
 # and the GUI tests, which run under a virtual X server.
 find_package(wxWidgets REQUIRED COMPONENTS core base adv)
 include(${wxWidgets_USE_FILE})
+# The few platform calls that the framework does not wrap (app/Scrollbars.cpp).
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
 
 file(GLOB GUI_SOURCES CONFIGURE_DEPENDS
   app/*.cpp dialogs/common/*.cpp dialogs/create/*.cpp dialogs/edit/*.cpp dialogs/evaluate/*.cpp)
@@ -12,7 +15,7 @@ list(FILTER GUI_SOURCES EXCLUDE REGEX "/app/Main\\.cpp$")
 if(GUI_SOURCES)
   add_library(velmora_gui STATIC ${GUI_SOURCES})
   target_include_directories(velmora_gui PUBLIC app dialogs/common dialogs/create dialogs/edit dialogs/evaluate)
-  target_link_libraries(velmora_gui PUBLIC velmora ${wxWidgets_LIBRARIES})
+  target_link_libraries(velmora_gui PUBLIC velmora ${wxWidgets_LIBRARIES} PRIVATE PkgConfig::GTK3)
 
   add_executable(velmora-gui app/Main.cpp)
   target_link_libraries(velmora-gui PRIVATE velmora_gui)
@@ -27,6 +30,13 @@ if(GUI_SOURCES)
     set_tests_properties(gui_tests PROPERTIES
       TIMEOUT 1000
       ENVIRONMENT "GSETTINGS_BACKEND=memory;ASAN_OPTIONS=detect_leaks=0")
+    # Once more under a locale whose decimal separator is a comma: the program
+    # must keep the point in every grid and field (tests/gui/UserLocaleTest.cpp).
+    add_test(NAME gui_tests_comma_locale
+      COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" timeout 900 $<TARGET_FILE:gui_tests>)
+    set_tests_properties(gui_tests_comma_locale PROPERTIES
+      TIMEOUT 1000
+      ENVIRONMENT "GSETTINGS_BACKEND=memory;ASAN_OPTIONS=detect_leaks=0;LANG=de_DE.UTF-8;LC_ALL=de_DE.UTF-8;VELMORA_COMMA_LOCALE=1")
   endif()
 
   file(GLOB E2E_TESTS CONFIGURE_DEPENDS tests/e2e/*.sh)

@@ -1,5 +1,7 @@
 #include "CapacitatedVehicleRoutingProblem.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 
 #include "Random.h"
@@ -9,6 +11,23 @@
 namespace velmora {
 
 using support::Require;
+
+namespace {
+
+// Checked after every other rule: a position that is not finite makes every
+// route length meaningless, and a saved instance holding one could never be
+// read back. Any finite position, however far out, is a valid one.
+const char* const nonFiniteCoordinates =
+    "Coordinates of depot and customers must be finite numbers.";
+
+bool AllFinite(const std::vector<Point>& points)
+{
+    return std::all_of(points.begin(), points.end(), [](const Point& point) {
+        return std::isfinite(point.x) && std::isfinite(point.y);
+    });
+}
+
+} // namespace
 
 CapacitatedVehicleRoutingProblem::CapacitatedVehicleRoutingProblem(
     unsigned int numberOfCustomers, double vehicleCapacity, double minDemand, double maxDemand,
@@ -44,6 +63,9 @@ void CapacitatedVehicleRoutingProblem::Generate(unsigned int numberOfCustomers,
     Require(support::IsPositive(vehicleCapacity), "Vehicle capacity must be greater than zero.");
     Require(fits(minDemand), "Minimal demand must be greater than zero and less than or equal to vehicle capacity.");
     Require(fits(maxDemand), "Maximal demand must be greater than zero and less than or equal to vehicle capacity.");
+    // In integer mode the bounds are already truncated, so only real mode
+    // can get here with an infinite or NaN bound.
+    Require(std::isfinite(minCoordinate) && std::isfinite(maxCoordinate), nonFiniteCoordinates);
 
     std::vector<double> newDemands(numberOfCustomers);
     // The depot first, then customers 1 to n.
@@ -77,6 +99,7 @@ void CapacitatedVehicleRoutingProblem::SetData(unsigned int numberOfCustomers,
         "Length of array of demands of customers must equal to number of customers.",
         [&](double demand) { return support::IsPositive(demand) && demand <= vehicleCapacity; },
         "Demand of customer must be greater than zero and less than or equal to vehicle capacity.");
+    Require(AllFinite(coordinates), nonFiniteCoordinates);
 
     // Copied before anything is assigned, so that a failed allocation changes nothing.
     std::vector<double> newDemands = demands;

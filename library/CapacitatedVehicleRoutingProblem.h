@@ -18,7 +18,7 @@ namespace velmora {
 //
 // The two vectors are indexed differently: customer i (1-based) has its demand
 // at demands[i-1] and its position at coordinates[i]; coordinates[0] is the
-// depot.
+// depot. Positions may be negative or shared, but not infinite or NaN.
 //
 // Instance file, one record per line (blank lines skipped on reading):
 //   n

@@ -1,5 +1,6 @@
 #include "TravellingSalesmanProblem.h"
 
+#include <cmath>
 #include <iostream>
 
 #include "Random.h"
@@ -9,6 +10,19 @@
 namespace velmora {
 
 using support::Require;
+
+namespace {
+
+// A coordinate that is no number or infinite gives tours whose length is no
+// number, and an instance file that cannot be read back.
+const char* const finiteMessage = "Coordinates of cities must be finite numbers.";
+
+bool IsFinite(const Point& point)
+{
+    return std::isfinite(point.x) && std::isfinite(point.y);
+}
+
+} // namespace
 
 TravellingSalesmanProblem::TravellingSalesmanProblem(unsigned int numberOfCities,
                                                      double minCoordinate, double maxCoordinate,
@@ -33,6 +47,8 @@ void TravellingSalesmanProblem::Generate(unsigned int numberOfCities, double min
 {
     support::TruncateIfInteger(integer, minCoordinate, maxCoordinate);
     Require(numberOfCities > 0, "Number of cities must be greater than zero.");
+    // In integer mode the truncation has already made every bound finite.
+    Require(std::isfinite(minCoordinate) && std::isfinite(maxCoordinate), finiteMessage);
 
     std::vector<Point> newCoordinates(numberOfCities);
     Random random;
@@ -51,6 +67,8 @@ void TravellingSalesmanProblem::SetData(unsigned int numberOfCities,
     Require(numberOfCities > 0, "Number of cities must be greater than zero.");
     Require(coordinates.size() == numberOfCities,
             "Length of array of coordinates of cities must equal to number of cities.");
+    for (const Point& point : coordinates)
+        Require(IsFinite(point), finiteMessage);
 
     // Copied before anything is assigned, so that a failed allocation changes nothing.
     std::vector<Point> newCoordinates = coordinates;

@@ -12,7 +12,8 @@ namespace velmora {
 // Symmetric travelling salesman: n cities in the plane. A schedule is a
 // permutation of the 1-based city numbers, the order of a round trip; its
 // value is the Euclidean length of the closed tour, back from the last city to
-// the first.
+// the first. Coordinates may be any finite numbers: negative, shared by
+// several cities, however large.
 //
 // Instance file, one record per line (blank lines skipped on reading):
 //   n

@@ -35,10 +35,19 @@ bool ReportingFailures(wxWindow* parent, Work&& work)
     }
 }
 
-// The validators of the input fields. They only filter what the user types:
-// no value is transferred through them and nothing calls Validate.
-wxIntegerValidator<unsigned int> CountValidator();           // 1 to 300
-wxFloatingPointValidator<double> NonNegativeRealValidator(); // 0 to the largest double
-wxFloatingPointValidator<double> CoordinateValidator();      // any finite double
+// The validators of the input fields. They only filter what the user types
+// (and tidy a field's text when it loses the focus): no value is transferred
+// through them and nothing calls Validate.
+//
+// The creation dialogs' fields: counts 1 to maximumDataSize, reals from 0 or
+// from minus the largest double to the largest, with 15 digits after the point.
+wxIntegerValidator<unsigned int> CountValidator();
+wxFloatingPointValidator<double> NonNegativeRealValidator();
+wxFloatingPointValidator<double> CoordinateValidator();
+// The editing dialogs' value and coordinate fields (capacities, the depot):
+// the same ranges with 17 digits after the point, as many as a shown value
+// has, so that a value the user does not edit reaches SetData as shown.
+wxFloatingPointValidator<double> EditingValueValidator();
+wxFloatingPointValidator<double> EditingCoordinateValidator();
 
 #endif

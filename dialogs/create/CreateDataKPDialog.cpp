@@ -18,7 +18,7 @@ CreateDataKPDialog::CreateDataKPDialog(wxWindow* parent)
 
 void CreateDataKPDialog::OnNumberChanged(wxCommandEvent&)
 {
-    RebuildFromCount(objectsGrid, numberOfObjectsText, false);
+    RebuildRows(objectsGrid, numberOfObjectsText);
 }
 
 void CreateDataKPDialog::OnGridCellChanged(wxGridEvent& event)

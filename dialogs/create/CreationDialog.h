@@ -10,6 +10,10 @@
 // library object, which then replaces the main window's instance of the kind
 // (StoreAndClose). Library failures are shown with ReportingFailures and
 // leave grids, fields and the main window's instance as they were.
+//
+// How to add a member: dialogs/README.md.
+
+#include <initializer_list>
 
 #include <wx/grid.h>
 #include <wx/textctrl.h>
@@ -44,10 +48,20 @@ protected:
     }
 };
 
-// Empties `grid` and gives it one row per element of the count in
-// `countField` (for a `square` grid also one column per element, numbered 1
-// to n); every column shows reals. A text that is not a count leaves the grid
-// without rows, so every change of the count discards what was typed.
-void RebuildFromCount(wxGrid* grid, const wxTextCtrl* countField, bool square);
+// The count handlers' grid shapes. Each empties what it rebuilds and gives it
+// the size of the count in `countField`, every cell empty; a text that is no
+// count from 0 to maximumDataSize (Numbers.h) leaves that dimension empty. So
+// every change of a count discards what was typed into its grid.
+//
+// Rows from a count, the columns fixed and shown as reals (objects, cities,
+// customers; the flow shop's machines).
+void RebuildRows(wxGrid* grid, const wxTextCtrl* countField);
+// Columns from a count, numbered 1 to n and shown as reals; the rows stay
+// (the flow shop's jobs).
+void RebuildColumns(wxGrid* grid, const wxTextCtrl* countField);
+// n rows and n columns numbered 1 to n, shown as reals (the assignment
+// problems' matrices; the quadratic assignment shapes three grids at once).
+void RebuildSquare(wxGrid* grid, const wxTextCtrl* countField);
+void RebuildSquares(std::initializer_list<wxGrid*> grids, const wxTextCtrl* countField);
 
 #endif

@@ -10,7 +10,7 @@ using velmora::KnapsackProblem;
 EditDataKPDialog::EditDataKPDialog(wxWindow* parent)
     : EditingDialog(parent, _("Edit Data Knapsack Problem"))
 {
-    knapsackCapacityText->SetValidator(NonNegativeRealValidator());
+    knapsackCapacityText->SetValidator(EditingValueValidator());
     if (const KnapsackProblem* instance = MainFrame::Get()->kpData) {
         numberOfObjectsText->ChangeValue(FormatCount(instance->GetNumberOfObjects()));
         knapsackCapacityText->ChangeValue(FormatReal(instance->GetKnapsackCapacity()));
@@ -25,12 +25,11 @@ EditDataKPDialog::EditDataKPDialog(wxWindow* parent)
 
 void EditDataKPDialog::OnDone(wxCommandEvent&)
 {
-    const unsigned int n = ReadCount(numberOfObjectsText);
-    const double capacity = ReadReal(knapsackCapacityText);
-    const std::vector<double> weights = ReadColumn(objectsGrid, 0, n);
-    const std::vector<double> profits = ReadColumn(objectsGrid, 1, n);
-    ApplyAndClose<KnapsackProblem>(
-        [&](KnapsackProblem& instance) { instance.SetData(n, weights, profits, capacity); });
+    ApplyAndClose<KnapsackProblem>([&](KnapsackProblem& instance) {
+        const unsigned int n = ReadCount(numberOfObjectsText);
+        instance.SetData(n, ReadColumn(objectsGrid, 0, n), ReadColumn(objectsGrid, 1, n),
+                         ReadReal(knapsackCapacityText));
+    });
 }
 
 void EditDataKPDialog::OnUpdateDone(wxUpdateUIEvent& event)

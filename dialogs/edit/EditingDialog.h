@@ -5,12 +5,15 @@
 // EditingDialog<its layout class>; its constructor fills the fields and grids
 // from the main window's instance of its kind and then calls WatchChanges, so
 // that filling never counts as a change. It supplies only its own mapping:
-// filling, OnDone (reading the values back and calling ApplyAndClose) and
-// OnUpdateDone (CanFinish with its fields and grids).
+// filling, OnDone (ApplyAndClose with a function that reads the values back
+// and calls SetData, so that a failed reading is reported like the library's)
+// and OnUpdateDone (CanFinish with its fields and grids).
 //
 // `modified` turns true at the user's first change of an editable field or
 // cell and never back; "Done" needs it. A failing SetData leaves the
 // instance, the dialog's contents and `modified` as they were.
+//
+// How to add a member: dialogs/README.md.
 
 #include <initializer_list>
 #include <vector>
@@ -21,6 +24,7 @@
 #include "DialogSupport.h"
 #include "EventWiring.h"
 #include "GridSupport.h"
+#include "IData.h"
 #include "MainFrame.h"
 
 template <class Layout>
@@ -47,8 +51,17 @@ protected:
 
     void OnGridCellChanged(wxGridEvent& event)
     {
+        CellChanged(static_cast<wxGrid*>(event.GetEventObject()), event.GetCol());
+    }
+
+    // What a grid's cell handler does on a committed change: it counts as the
+    // user's change, and only the edited column is fitted. A member with a
+    // handler of its own per grid (the quadratic assignment's three) calls
+    // this from each and connects them itself instead of WatchChanges.
+    void CellChanged(wxGrid* grid, int col)
+    {
         modified = true;
-        FitColumn(static_cast<wxGrid*>(event.GetEventObject()), event.GetCol());
+        FitColumn(grid, col);
     }
 
     void OnBack(wxCommandEvent&) override { this->Destroy(); }
@@ -66,8 +79,8 @@ protected:
     }
 
     // Hands the edited values to the instance of the dialog's kind with
-    // `apply` (which calls SetData) and closes the dialog; without an
-    // instance nothing happens.
+    // `apply` (which reads them and calls SetData) and closes the dialog;
+    // without an instance nothing happens, and a failure is shown.
     template <class Problem, class Apply>
     void ApplyAndClose(Apply apply)
     {
@@ -92,5 +105,11 @@ private:
     std::vector<wxGrid*> watchedGrids;
     std::vector<wxTextCtrl*> watchedFields;
 };
+
+// Shows a matrix of the instance in an empty grid: a grid row per matrix row,
+// a grid column per entry, the columns numbered 1 to n and shown as reals,
+// fitted to what they show (the assignment costs, flows and distances, the
+// flow shop's processing times with a row per machine).
+void ShowMatrix(wxGrid* grid, const velmora::Matrix& values);
 
 #endif

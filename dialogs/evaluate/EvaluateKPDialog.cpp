@@ -3,23 +3,14 @@
 #include <wx/intl.h>
 
 using velmora::KnapsackProblem;
-using velmora::Schedule;
 
 namespace {
 
 const EvaluationRules<KnapsackProblem> knapsackRules = {
-    [](const KnapsackProblem& instance) { return instance.GetNumberOfObjects(); },
-    true,
+    &KnapsackProblem::GetNumberOfObjects,
+    ScheduleKind::selection,
     "Schedule must contain values from 1 to n where n is number of objects.",
-    {
-        {"Knapsack problem",
-         [](const KnapsackProblem& instance, const Schedule& schedule) {
-             return instance.Evaluate(schedule);
-         },
-         [](const KnapsackProblem& instance, const Schedule& schedule, const std::string& file) {
-             return instance.EvaluateAndSave(schedule, file);
-         }},
-    },
+    {{"Knapsack problem", &KnapsackProblem::Evaluate, &KnapsackProblem::EvaluateAndSave}},
 };
 
 } // namespace

@@ -11,43 +11,83 @@
 // the text of the grid's cells, the value the text of the result field, and
 // each handler fetches the instance from the main window anew. Nothing here
 // changes the instance.
+//
+// How to add a member: dialogs/README.md.
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include <wx/filedlg.h>
 #include <wx/grid.h>
 
 #include "DialogSupport.h"
+#include "FileDialogs.h"
 #include "GridSupport.h"
 #include "IData.h"
 #include "MainFrame.h"
 #include "Numbers.h"
 #include "ScheduleGenerator.h"
 
+// What a schedule is: a selection of elements (the knapsack's objects), drawn
+// with RandomSubset, written into an emptied grid, evaluable as soon as one
+// cell is filled; or a permutation of all n elements (every other problem),
+// drawn with RandomPermutation, evaluable once every cell is filled.
+enum class ScheduleKind { selection, permutation };
+
+// One item of "Evaluate as:" (shown untranslated) and the library's objective
+// function behind it, plain and writing the solution file, given as member
+// functions of the problem class, e.g.
+//     {"Linear sum assignment problem", &LinearAssignmentProblem::EvaluateSum,
+//      &LinearAssignmentProblem::EvaluateSumAndSave}
+// An objective that counts (the bin packing's number of bins) is shown as a
+// double like every other value.
+template <class Problem>
+struct EvaluationObjective {
+    template <class Value>
+    EvaluationObjective(const char* name,
+                        Value (Problem::*evaluate)(const velmora::Schedule&) const,
+                        Value (Problem::*evaluateAndSave)(const velmora::Schedule&,
+                                                          const std::string&) const)
+        : name(name),
+          evaluate([evaluate](const Problem& instance, const velmora::Schedule& schedule) {
+              return static_cast<double>((instance.*evaluate)(schedule));
+          }),
+          evaluateAndSave([evaluateAndSave](const Problem& instance,
+                                            const velmora::Schedule& schedule,
+                                            const std::string& fileName) {
+              return static_cast<double>((instance.*evaluateAndSave)(schedule, fileName));
+          })
+    {
+    }
+
+    const char* name;
+    std::function<double(const Problem&, const velmora::Schedule&)> evaluate;
+    std::function<double(const Problem&, const velmora::Schedule&, const std::string&)>
+        evaluateAndSave;
+};
+
+// Everything an evaluation member adds to the family, e.g.
+//     const EvaluationRules<KnapsackProblem> knapsackRules = {
+//         &KnapsackProblem::GetNumberOfObjects, ScheduleKind::selection,
+//         "Schedule must contain values from 1 to n where n is number of objects.",
+//         {{"Knapsack problem", &KnapsackProblem::Evaluate, &KnapsackProblem::EvaluateAndSave}},
+//     };
 template <class Problem>
 struct EvaluationRules {
-    // One item of "Evaluate as:" (shown untranslated) and the objective
-    // function behind it, plain and writing the solution file.
-    struct Objective {
-        const char* name;
-        double (*evaluate)(const Problem& instance, const velmora::Schedule& schedule);
-        double (*evaluateAndSave)(const Problem& instance, const velmora::Schedule& schedule,
-                                  const std::string& fileName);
-    };
+    using Objective = EvaluationObjective<Problem>;
 
     // The number of objects, jobs, cities or customers: the grid's columns.
-    unsigned int (*elementCount)(const Problem& instance);
-    // Knapsack schedules select objects: "Generate Schedule" draws a subset,
-    // the grid is emptied before a schedule is written into it, and one
-    // filled cell is enough to evaluate. Other schedules are permutations
-    // that fill every cell.
-    bool selection;
+    unsigned int (Problem::*elementCount)() const;
+    ScheduleKind schedules;
     // Shown with the caption "Wrong schedule" when a loaded schedule fails
     // the instance's IsValidSchedule.
     const char* wrongScheduleMessage;
+    // The items of "Evaluate as:", in order.
     std::vector<Objective> objectives;
+
+    unsigned int ElementCount(const Problem& instance) const { return (instance.*elementCount)(); }
+    bool Selection() const { return schedules == ScheduleKind::selection; }
 };
 
 // The schedule grid's columns for n elements: numbered 1 to n, each cell
@@ -71,7 +111,7 @@ protected:
           rules(rules)
     {
         if (const Problem* instance = Instance())
-            SetUpScheduleColumns(this->scheduleGrid, rules.elementCount(*instance));
+            SetUpScheduleColumns(this->scheduleGrid, rules.ElementCount(*instance));
         for (const auto& objective : rules.objectives)
             this->evaluateAsChoice->Append(wxString(objective.name));
         this->evaluateAsChoice->SetSelection(0);
@@ -79,14 +119,15 @@ protected:
 
     void OnGenerateSchedule(wxCommandEvent&) override
     {
-        if (rules.selection)
+        if (rules.Selection())
             this->scheduleGrid->ClearGrid();
         if (const Problem* instance = Instance()) {
             ReportingFailures(this, [&] {
                 velmora::ScheduleGenerator generator;
-                const unsigned int n = rules.elementCount(*instance);
-                WriteSchedule(this->scheduleGrid, rules.selection ? generator.RandomSubset(n)
-                                                                  : generator.RandomPermutation(n));
+                const unsigned int n = rules.ElementCount(*instance);
+                WriteSchedule(this->scheduleGrid, rules.Selection()
+                                                      ? generator.RandomSubset(n)
+                                                      : generator.RandomPermutation(n));
             });
         }
         ClearResult();
@@ -94,21 +135,20 @@ protected:
 
     void OnLoadSchedule(wxCommandEvent&) override
     {
-        wxFileDialog fileDialog(this, "Open File", wxEmptyString, wxEmptyString, scheduleWildcard,
-                                wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-        if (fileDialog.ShowModal() != wxID_OK)
+        const std::optional<std::string> fileName = ChooseFileToOpen(this);
+        if (!fileName)
             return;
         const Problem* instance = Instance();
         if (!instance)
             return;
         ReportingToResult([&] {
             velmora::ScheduleGenerator generator;
-            const velmora::Schedule schedule = generator.Load(ToLibraryString(fileDialog.GetPath()));
+            const velmora::Schedule schedule = generator.Load(*fileName);
             if (!instance->IsValidSchedule(schedule)) {
                 ShowMessage(this, rules.wrongScheduleMessage, "Wrong schedule");
                 return;
             }
-            if (rules.selection)
+            if (rules.Selection())
                 this->scheduleGrid->ClearGrid();
             WriteSchedule(this->scheduleGrid, schedule);
         });
@@ -128,15 +168,14 @@ protected:
 
     void OnUpdateEvaluate(wxUpdateUIEvent& event) override
     {
-        event.Enable(rules.selection ? AnyCellFilled(this->scheduleGrid)
+        event.Enable(rules.Selection() ? AnyCellFilled(this->scheduleGrid)
                                      : AllCellsFilled(this->scheduleGrid));
     }
 
     void OnEvaluateToFile(wxCommandEvent&) override
     {
-        wxFileDialog fileDialog(this, "Save As", wxEmptyString, wxEmptyString, scheduleWildcard,
-                                wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-        if (fileDialog.ShowModal() != wxID_OK)
+        const std::optional<std::string> fileName = ChooseFileToSave(this);
+        if (!fileName)
             return;
         const Problem* instance = Instance();
         if (!instance)
@@ -144,8 +183,7 @@ protected:
         const velmora::Schedule schedule = ReadSchedule(this->scheduleGrid);
         if (const auto* objective = SelectedObjective()) {
             ReportingToResult([&] {
-                ShowResult(objective->evaluateAndSave(*instance, schedule,
-                                                      ToLibraryString(fileDialog.GetPath())));
+                ShowResult(objective->evaluateAndSave(*instance, schedule, *fileName));
             });
         }
     }
@@ -153,8 +191,6 @@ protected:
     void OnBack(wxCommandEvent&) override { this->Destroy(); }
 
 private:
-    static constexpr const char* scheduleWildcard = "Text File (*.txt)|*.txt";
-
     const Problem* Instance() const { return MainFrame::Get()->template Slot<Problem>(); }
 
     // The item chosen in "Evaluate as:", or null after telling the user that

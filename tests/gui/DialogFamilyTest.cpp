@@ -3,6 +3,7 @@
 // contents, schedules, and column fitting.
 
 #include <limits>
+#include <stdexcept>
 
 #include <wx/valnum.h>
 
@@ -12,6 +13,7 @@
 #include "DialogTestSupport.h"
 #include "EvaluationDialog.h"
 #include "GridSupport.h"
+#include "NumberTable.h"
 #include "Numbers.h"
 
 namespace {
@@ -27,38 +29,66 @@ TEST(Numbers, RealsShowSeventeenDigitsAfterThePoint)
 
 struct CountCase {
     const char* text;
-    bool whole;
-    unsigned int value; // as converted, what Generate and Create use
+    bool shapes;   // the whole text is a count that shapes a grid
+    long long read; // what Generate, Create and Done read; -1: too large
 };
 
 class ParsingCounts : public testing::TestWithParam<CountCase> {};
 
-TEST_P(ParsingCounts, ReportsWholeNumbersAndKeepsTheConvertedValue)
+TEST_P(ParsingCounts, ShapeOnlyWithinTheLimitAndReadTheNumberThatStartsTheText)
 {
     const CountCase& c = GetParam();
     unsigned int count = 12345;
-    EXPECT_EQ(c.whole, ParseCount(c.text, count));
-    EXPECT_EQ(c.value, count);
-    EXPECT_EQ(c.value, ReadCount(wxString(c.text)));
+    EXPECT_EQ(c.shapes, ParseCount(c.text, count));
+    EXPECT_EQ(c.shapes ? c.read : 0, count);
+    if (c.read < 0) {
+        try {
+            ReadCount(wxString(c.text));
+            ADD_FAILURE() << "no exception";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_STREQ("The maximum data size exceeded. GUI supports data up to the size 300.",
+                         error.what());
+        }
+    } else {
+        EXPECT_EQ(c.read, ReadCount(wxString(c.text)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParsingCounts,
     testing::Values(CountCase{"5", true, 5}, CountCase{"300", true, 300},
-                    CountCase{"0", true, 0}, CountCase{"", false, 0}, CountCase{"abc", false, 0},
+                    CountCase{"0", true, 0}, CountCase{" 7", true, 7}, CountCase{"+7", true, 7},
+                    CountCase{"", false, 0}, CountCase{"abc", false, 0},
                     CountCase{"5x", false, 5},
                     // The conversion wraps a minus sign around to the largest
-                    // value; neither that nor a value beyond 32 bits is a count.
-                    CountCase{"-1", false, 0}, CountCase{"4294967297", false, 0},
-                    CountCase{"4294967295", true, 4294967295u}));
+                    // value: such a text is no count at all.
+                    CountCase{"-1", false, 0}, CountCase{"-0", false, 0},
+                    // Beyond the limit, whatever the number of bits.
+                    CountCase{"301", false, -1}, CountCase{"301x", false, -1},
+                    CountCase{"4294967295", false, -1}, CountCase{"4294967297", false, -1},
+                    CountCase{"99999999999999999999999", false, -1}));
 
 TEST(Numbers, RealsReadWhatStartsTheText)
 {
     EXPECT_EQ(12.5, ReadReal(wxString("12.50000000000000000")));
     EXPECT_EQ(-0.25, ReadReal(wxString("-0.25")));
     EXPECT_EQ(12.5, ReadReal(wxString("12.5.3")));
-    for (const char* nothing : {"", ".", "-", "abc"})
+    for (const char* nothing : {"", ".", "-", "abc", " - 1", "1e-400"})
         EXPECT_EQ(0.0, ReadReal(wxString(nothing))) << nothing;
+}
+
+// A number that a double cannot hold reads as the infinity that the
+// conversion gives, not as 0, so that the library refuses it rather than
+// take it for a zero the user never typed.
+TEST(Numbers, RealsBeyondTheRangeOfADoubleReadAsInfinite)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::string digits400 = "1" + std::string(399, '0');
+    EXPECT_EQ(inf, ReadReal(wxString(digits400)));
+    EXPECT_EQ(-inf, ReadReal(wxString("-" + digits400 + ".5")));
+    EXPECT_EQ(inf, ReadReal(wxString("1e400")));
+    EXPECT_EQ(-inf, ReadReal(wxString("-1e400x")));
+    EXPECT_EQ(std::numeric_limits<double>::max(), ReadReal(wxString("1.7976931348623157e308")));
 }
 
 // The validators only filter input: ranges 1 to 300 for counts, 0 or minus
@@ -143,8 +173,8 @@ TEST_F(GridHelpers, RebuildingFromACountEmptiesAndReshapes)
     wxGrid* list = Grid(0, 2);
     wxGrid* square = Grid(0, 0);
     count->ChangeValue("3");
-    RebuildFromCount(list, count, false);
-    RebuildFromCount(square, count, true);
+    RebuildRows(list, count);
+    RebuildSquare(square, count);
     EXPECT_EQ(3, list->GetNumberRows());
     EXPECT_EQ(2, list->GetNumberCols());
     EXPECT_EQ((std::vector<std::string>{"1", "2", "3"}), ColumnLabels(square));
@@ -154,15 +184,15 @@ TEST_F(GridHelpers, RebuildingFromACountEmptiesAndReshapes)
     list->SetCellValue(0, 0, "5");
 
     count->ChangeValue("2");
-    RebuildFromCount(list, count, false);
-    RebuildFromCount(square, count, true);
+    RebuildRows(list, count);
+    RebuildSquare(square, count);
     EXPECT_EQ((std::vector<std::string>{"", ""}), Column(list, 0));
     EXPECT_EQ(2, square->GetNumberCols());
 
-    for (const char* notACount : {"", "x"}) {
+    for (const char* notACount : {"", "x", "-1", "301", "4294967295"}) {
         count->ChangeValue(notACount);
-        RebuildFromCount(list, count, false);
-        RebuildFromCount(square, count, true);
+        RebuildRows(list, count);
+        RebuildSquare(square, count);
         EXPECT_EQ(0, list->GetNumberRows());
         EXPECT_EQ(2, list->GetNumberCols());
         EXPECT_EQ(0, square->GetNumberRows());
@@ -193,29 +223,54 @@ TEST_F(GridHelpers, ScheduleColumnsAreNumberedWithWholeNumberEditors)
     }
 }
 
-// A grid whose minimal column widths can be read, to compare them.
+// A grid whose minimal column widths can be read, to compare them, over the
+// framework's string table or over the dialogs' own.
 class ProbedGrid : public wxGrid {
 public:
-    explicit ProbedGrid(wxWindow* parent) : wxGrid(parent, wxID_ANY) {}
+    ProbedGrid(wxWindow* parent, bool numberTable, int rows, int cols)
+        : wxGrid(parent, wxID_ANY, wxDefaultPosition, wxSize(400, 300))
+    {
+        if (numberTable)
+            SetTable(new NumberTable(rows, cols), true, wxGridSelectCells);
+        else
+            CreateGrid(rows, cols);
+    }
     using wxGrid::GetColMinimalWidth;
 };
 
 // FitColumns must give the widths and minimal widths that the framework's
-// AutoSizeColumns(true) gives, on texts of every kind that the dialogs show.
+// AutoSizeColumns(true) gives, on texts of every kind that the dialogs show,
+// over the framework's table and over the dialogs' own, which works out the
+// shapes of its numbers' texts without writing them.
 TEST_F(GridHelpers, FittingColumnsMatchesTheFrameworksAutoSize)
 {
-    ProbedGrid* grids[2];
-    for (ProbedGrid*& grid : grids) {
-        grid = new ProbedGrid(frame);
-        grid->CreateGrid(40, 9);
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<double> awkward = {-0.0, -1e-20, 0.095, 1e21, 1e22, -1e25, 1e300, inf, -inf,
+                                         std::numeric_limits<double>::quiet_NaN(), 99.999, -5.5};
+    const int cols = 13;
+    ProbedGrid* const framework = new ProbedGrid(frame, false, 40, cols);
+    ProbedGrid* const fitted[] = {new ProbedGrid(frame, false, 40, cols),
+                                  new ProbedGrid(frame, true, 40, cols)};
+    for (ProbedGrid* grid : {framework, fitted[0], fitted[1]}) {
+        // Numbered, as the square grids are; the last columns stay empty
+        // and are as wide as their numbers.
+        NumberColumns(grid);
         for (int col = 0; col < 6; ++col)
             grid->SetColFormatFloat(col, -1, 17);
+        // Reals of growing magnitude, both signs, as the dialogs write them;
+        // reals whose texts are awkward, in a float column and a plain one.
+        std::vector<double> columns[5];
         for (int row = 0; row < 40; ++row) {
-            // Reals of growing magnitude, both signs, as the dialogs write them.
-            grid->SetCellValue(row, 0, FormatReal((row * 7919 % 1000) / 7.0));
-            grid->SetCellValue(row, 1, FormatReal(-row * 1234.5678));
-            grid->SetCellValue(row, 2, FormatReal(row % 2 ? 1e9 + row : 0.5));
+            columns[0].push_back((row * 7919 % 1000) / 7.0);
+            columns[1].push_back(-row * 1234.5678);
+            columns[2].push_back(row % 2 ? 1e9 + row : 0.5);
+            columns[3].push_back(row % 2 ? -7.25 : 7.25);
+            columns[4].push_back(awkward[row % awkward.size()]);
         }
+        for (int col = 0; col < 4; ++col)
+            FillColumn(grid, col, columns[col]);
+        FillColumn(grid, 5, columns[4]);
+        FillColumn(grid, 9, columns[4]);
         // What users type: short numbers that a float column shows in full,
         // text that is no number, one value far longer than the others.
         grid->SetCellValue(3, 3, "5");
@@ -231,21 +286,32 @@ TEST_F(GridHelpers, FittingColumnsMatchesTheFrameworksAutoSize)
         grid->SetCellValue(0, 7, "1");
         grid->SetColLabelValue(8, "");
     }
-    FitColumns(grids[0]);
-    grids[1]->AutoSizeColumns(true);
-    for (int col = 0; col < 9; ++col) {
-        EXPECT_EQ(grids[1]->GetColSize(col), grids[0]->GetColSize(col)) << "column " << col;
-        EXPECT_EQ(grids[1]->GetColMinimalWidth(col), grids[0]->GetColMinimalWidth(col))
-            << "column " << col;
+    framework->AutoSizeColumns(true);
+    for (ProbedGrid* grid : fitted) {
+        SCOPED_TRACE(NumberTableOf(grid) ? "NumberTable" : "string table");
+        FitColumns(grid);
+        for (int col = 0; col < cols; ++col) {
+            EXPECT_EQ(framework->GetColSize(col), grid->GetColSize(col)) << "column " << col;
+            EXPECT_EQ(framework->GetColMinimalWidth(col), grid->GetColMinimalWidth(col))
+                << "column " << col;
+        }
     }
 
-    // One edited column, as the cell handlers fit it.
-    for (ProbedGrid* grid : grids)
+    // One edited column, as the cell handlers fit it, and one filled anew.
+    for (ProbedGrid* grid : {framework, fitted[0], fitted[1]}) {
         grid->SetCellValue(10, 0, "123456789");
-    FitColumn(grids[0], 0);
-    grids[1]->AutoSizeColumn(0, true);
-    EXPECT_EQ(grids[1]->GetColSize(0), grids[0]->GetColSize(0));
-    EXPECT_GT(grids[0]->GetColSize(0), grids[0]->GetColSize(2) / 2);
+        FillColumn(grid, 1, std::vector<double>(40, -1e15));
+    }
+    for (int col : {0, 1}) {
+        framework->AutoSizeColumn(col, true);
+        for (ProbedGrid* grid : fitted) {
+            FitColumn(grid, col);
+            EXPECT_EQ(framework->GetColSize(col), grid->GetColSize(col)) << "column " << col;
+            EXPECT_EQ(framework->GetColMinimalWidth(col), grid->GetColMinimalWidth(col))
+                << "column " << col;
+        }
+    }
+    EXPECT_GT(fitted[1]->GetColSize(0), fitted[1]->GetColSize(2) / 2);
 }
 
 } // namespace

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include <wx/generic/gridctrl.h>
 #include <wx/stattext.h>
+#include <wx/valnum.h>
 
 bool ShowsReals(const wxGrid* grid, int col)
 {
@@ -64,4 +66,80 @@ void ExpectCentred(const wxRect& first, const wxRect& last, int left, int width)
 {
     const int space = (first.x - 5 - left) - (left + width - (last.GetRight() + 1 + 5));
     EXPECT_LE(std::abs(space), 1) << first.x << " " << last.GetRight();
+}
+
+void ExpectAccepts(wxTextCtrl* field, Accepts accepts)
+{
+    if (accepts == Accepts::shownCount) {
+        EXPECT_FALSE(field->IsEditable());
+        EXPECT_EQ(nullptr, field->GetValidator());
+        return;
+    }
+    EXPECT_TRUE(field->IsEditable());
+    const double largest = std::numeric_limits<double>::max();
+    if (accepts == Accepts::count) {
+        const auto* count = dynamic_cast<wxIntegerValidator<unsigned int>*>(field->GetValidator());
+        ASSERT_NE(nullptr, count);
+        EXPECT_EQ(1u, count->GetMin());
+        EXPECT_EQ(300u, count->GetMax());
+        return;
+    }
+    const auto* real = dynamic_cast<wxFloatingPointValidator<double>*>(field->GetValidator());
+    ASSERT_NE(nullptr, real);
+    EXPECT_EQ(accepts == Accepts::coordinate ? -largest : 0.0, real->GetMin());
+    EXPECT_EQ(largest, real->GetMax());
+}
+
+GridRows Cells(const wxGrid* grid)
+{
+    GridRows rows;
+    for (int row = 0; row < grid->GetNumberRows(); ++row)
+        rows.push_back(Row(grid, row));
+    return rows;
+}
+
+wxString LabelAsShown(const char* label, Labels labels)
+{
+    return labels == Labels::marked ? MarkingTranslations::Marked(label) : wxString(label);
+}
+
+void TypeFields(wxWindow* dialog, const std::vector<FieldText>& texts, Labels labels)
+{
+    for (const FieldText& typed : texts) {
+        wxTextCtrl* field = ControlAfter<wxTextCtrl>(dialog, LabelAsShown(typed.label, labels));
+        field->SetValue(typed.text);
+    }
+}
+
+void TypeCells(wxWindow* dialog, const std::vector<CellText>& cells, Labels labels)
+{
+    for (const CellText& typed : cells) {
+        wxGrid* grid = ControlAfter<wxGrid>(dialog, LabelAsShown(typed.grid, labels));
+        EditCell(grid, typed.row, typed.col, typed.text);
+    }
+}
+
+void TypeGrids(wxWindow* dialog, const std::vector<GridCells>& grids, Labels labels)
+{
+    for (const GridCells& cells : grids) {
+        wxGrid* grid = ControlAfter<wxGrid>(dialog, LabelAsShown(cells.grid, labels));
+        const int rows = std::min<int>(cells.rows.size(), grid->GetNumberRows());
+        for (int row = 0; row < rows; ++row) {
+            const int cols = std::min<int>(cells.rows[row].size(), grid->GetNumberCols());
+            for (int col = 0; col < cols; ++col)
+                EditCell(grid, row, col, cells.rows[row][col]);
+        }
+    }
+}
+
+void TypeInCell(wxGrid* grid, int row, int col, const wxString& text)
+{
+    grid->SetGridCursor(row, col);
+    grid->EnableCellEditControl();
+    ASSERT_TRUE(grid->IsCellEditControlShown());
+    const wxGridCellEditorPtr editor(grid->GetCellEditor(row, col));
+    auto* field = dynamic_cast<wxTextCtrl*>(editor->GetControl());
+    ASSERT_NE(nullptr, field);
+    field->SetValue(text);
+    grid->DisableCellEditControl();
 }

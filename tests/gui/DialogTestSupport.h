@@ -5,17 +5,21 @@
 // run: the fixture opens it (shown, on the heap, since its handlers may call
 // Destroy()) over the main window and destroys it at the end.
 //
-// Tests reach the dialog's controls through a probe: the dialog class itself,
-// with its protected members made public, e.g.
+// Tests reach a dialog's controls by their labels (ControlAfter: every field,
+// grid and choice is created right after the label that names it), or
+// through a probe: the dialog class itself with protected members made
+// public, e.g.
 //     struct Probe : CreateDataKPDialog {
 //         using CreateDataKPDialog::CreateDataKPDialog;
 //         using CreateDataKPDialog::objectsGrid;
 //     };
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <wx/grid.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "AppFixture.h"
@@ -61,7 +65,112 @@ protected:
     // hides it at once and deletes it when idle.
     bool Closed() const { return !dialog->IsShown(); }
 
+    // A fresh dialog in place of one that is still open.
+    Probe* Reopen()
+    {
+        dialog->Destroy();
+        Pump();
+        return Open();
+    }
+
     Probe* dialog = nullptr;
+};
+
+// The control that the static text `label` names: the one created right
+// after it. A missing control fails the test (by an exception, so that the
+// test stops before it uses it).
+template <class T>
+T* ControlAfter(wxWindow* dialog, const wxString& label)
+{
+    const wxWindowList& children = dialog->GetChildren();
+    for (auto node = children.GetFirst(); node; node = node->GetNext()) {
+        if (dynamic_cast<wxStaticText*>(node->GetData()) && node->GetData()->GetLabel() == label) {
+            auto next = node->GetNext();
+            if (T* control = next ? dynamic_cast<T*>(next->GetData()) : nullptr)
+                return control;
+            break;
+        }
+    }
+    ADD_FAILURE() << "no control after the label \"" << Utf8(label) << "\"";
+    throw std::runtime_error("missing control");
+}
+
+// The parts of the rows that describe the members of a dialog family (see
+// CreationFamilyTest.cpp, EditingFamilyTest.cpp, EvaluationFamilyTest.cpp).
+
+// What a text field lets the user enter, as its style and validator say.
+enum class Accepts {
+    count,       // whole numbers from 1 to 300
+    shownCount,  // nothing: read-only, without a validator
+    nonNegative, // reals from 0 to the largest double
+    coordinate,  // reals from minus to plus the largest double
+};
+
+// A labelled text field of a family member's window.
+struct FieldRow {
+    const char* label;
+    Accepts accepts;
+    int labelWidth = 0; // the label's minimum width; 0 for none
+};
+
+void ExpectAccepts(wxTextCtrl* field, Accepts accepts);
+
+// Something typed: a text into the field of a label, or into a cell of the
+// grid of a label.
+struct FieldText {
+    const char* label;
+    const char* text;
+};
+struct CellText {
+    const char* grid;
+    int row;
+    int col;
+    const char* text;
+};
+
+// The texts of a grid's cells, row by row.
+using GridRows = std::vector<std::vector<std::string>>;
+GridRows Cells(const wxGrid* grid);
+
+// The texts of every cell of the grid of a label.
+struct GridCells {
+    const char* grid;
+    GridRows rows;
+};
+
+// What the user types on the way to a failure, and the library's message.
+struct Rejected {
+    std::vector<FieldText> fields;
+    std::vector<CellText> cells;
+    const char* message;
+};
+
+// How a dialog shows its labels: as they are, or as MarkingTranslations
+// translates them.
+enum class Labels { asTheyAre, marked };
+wxString LabelAsShown(const char* label, Labels labels);
+
+// Types into fields (each change of a count field reshapes grids) and cells.
+void TypeFields(wxWindow* dialog, const std::vector<FieldText>& texts,
+                Labels labels = Labels::asTheyAre);
+void TypeCells(wxWindow* dialog, const std::vector<CellText>& cells,
+               Labels labels = Labels::asTheyAre);
+// Types every cell of each grid, as far as the grid has them.
+void TypeGrids(wxWindow* dialog, const std::vector<GridCells>& grids,
+               Labels labels = Labels::asTheyAre);
+
+// A value typed into a cell through the grid's own editor, as a user does:
+// the grid sends what an edit sends (editor hidden, then cell changed if the
+// value changed).
+void TypeInCell(wxGrid* grid, int row, int col, const wxString& text);
+
+// The gtest name of a family member: its row's `name`.
+struct MemberName {
+    template <class Member>
+    static std::string GetName(int)
+    {
+        return Member::name;
+    }
 };
 
 // A value committed in a cell, as the grid reports an edit that changed it.
@@ -105,6 +214,20 @@ inline std::vector<std::string> MarkedTexts(const std::vector<wxString>& texts)
     for (const wxString& text : texts)
         marked.push_back(Utf8(MarkingTranslations::Marked(text)));
     return marked;
+}
+
+// The same for a family member's row (a template, so that a braced list
+// still means the wxString list above).
+template <class Text>
+std::vector<std::string> MarkedTexts(const std::vector<Text>& texts)
+{
+    return MarkedTexts(std::vector<wxString>(texts.begin(), texts.end()));
+}
+
+// The texts as windows show them when nothing translates them.
+inline std::vector<std::string> Texts(const std::vector<const char*>& texts)
+{
+    return std::vector<std::string>(texts.begin(), texts.end());
 }
 
 // Whether the cell (0, col) shows reals with 17 digits after the point.

@@ -122,7 +122,9 @@ TEST_F(MainWindow, IsCentredAndGivesTheDescriptionTheSpaceItGains)
     frame->SetSize(900, 700);
     Pump();
     const wxSize client = frame->GetClientSize();
-    EXPECT_EQ(wxSize(client.x - 10, 150), problemsWindow->GetSize());
+    // The buttons' area keeps its height; the scrollbar below it adds its own.
+    EXPECT_EQ(wxSize(client.x - 10, 150), problemsWindow->GetClientSize());
+    EXPECT_EQ(client.x - 10, problemsWindow->GetSize().x);
     int buttonWidth = -1;
     for (wxWindow* button : problemsWindow->GetChildren()) {
         EXPECT_EQ(problemsWindow->GetClientSize().y - 10, button->GetSize().y);

@@ -22,7 +22,10 @@ const std::string kDemand = "Demand of customer must be greater than zero and le
 const std::string kMinDemand = "Minimal demand must be greater than zero and less than or equal to vehicle capacity.";
 const std::string kMaxDemand = "Maximal demand must be greater than zero and less than or equal to vehicle capacity.";
 const std::string kSchedule = "Schedule must be permutation of customers.";
+const std::string kFinite = "Coordinates of depot and customers must be finite numbers.";
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+const double kLargest = std::numeric_limits<double>::max();
 
 // Depot (0, 0), customer 1 at (3, 0), customer 2 at (3, 4).
 CapacitatedVehicleRoutingProblem Sample(double capacity = 2)
@@ -71,6 +74,83 @@ TEST(CapacitatedVehicleRoutingProblem, SetDataReplacesEverything)
     EXPECT_EQ(p.GetDemands(), (std::vector<double>{5}));
     EXPECT_EQ(AsPairs(p.GetCoordinates()), (Pairs{{-1, -2}, {-3, 4}}));
     EXPECT_EQ(p.GetVehicleCapacity(), 5);
+}
+
+// A position that is not finite is refused after every check of the
+// capacity and the demands; the instance keeps what it held.
+TEST(CapacitatedVehicleRoutingProblem, SetDataRefusesPositionsThatAreNotFinite)
+{
+    CapacitatedVehicleRoutingProblem p = Sample();
+    auto withPoint = [&](std::size_t index, Point point, double capacity = 5,
+                         std::vector<double> demands = {1, 1}) {
+        std::vector<Point> coordinates = {{0, 0}, {3, 0}, {3, 4}};
+        coordinates[index] = point;
+        return [=, &p] { p.SetData(2, demands, coordinates, capacity); };
+    };
+    ExpectFailures<std::invalid_argument>({
+        {"infinite depot x", withPoint(0, {kInf, 0}), kFinite},
+        {"minus infinite depot y", withPoint(0, {0, -kInf}), kFinite},
+        {"NaN x of the first customer", withPoint(1, {kNaN, 0}), kFinite},
+        {"infinite y of the last customer", withPoint(2, {3, kInf}), kFinite},
+        {"capacity checked first", withPoint(0, {kInf, kInf}, 0), kCapacity},
+        {"demands length checked first", withPoint(1, {kNaN, 0}, 5, {1}), kDemandsLength},
+        {"demand values checked first", withPoint(2, {kInf, 0}, 5, {1, 6}), kDemand},
+    });
+    ExpectSame(p, Sample());
+    ExpectFailures<std::invalid_argument>({
+        {"data constructor",
+         [] { CapacitatedVehicleRoutingProblem(1, {1}, {{0, 0}, {kNaN, 1}}, 1); }, kFinite},
+    });
+}
+
+// Every finite position stays valid, however far out, negative, tiny or
+// shared, and its instance file reads back unchanged.
+TEST(CapacitatedVehicleRoutingProblem, AnyFinitePositionIsAccepted)
+{
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    const std::vector<Point> far = {{-kLargest, kLargest}, {kLargest, -kLargest},
+                                    {kLargest, -kLargest}, {tiny, -0.0}};
+    const CapacitatedVehicleRoutingProblem p(3, {1, 1, 1}, far, 1);
+    EXPECT_EQ(AsPairs(p.GetCoordinates()), AsPairs(far));
+    ScratchFolder folder;
+    const std::string name = folder.File("instance.txt");
+    p.Save(name);
+    ExpectSame(CapacitatedVehicleRoutingProblem(name), p);
+}
+
+TEST(CapacitatedVehicleRoutingProblem, GenerateRefusesCoordinateBoundsThatAreNotFinite)
+{
+    CapacitatedVehicleRoutingProblem p = Sample();
+    auto generate = [&](unsigned int n, double capacity, double maxDemand, double minCoordinate,
+                        double maxCoordinate) {
+        return [=, &p] {
+            p.Generate(n, capacity, 1, maxDemand, minCoordinate, maxCoordinate, false);
+        };
+    };
+    ExpectFailures<std::invalid_argument>({
+        {"infinite minimum", generate(2, 10, 2, kInf, 0), kFinite},
+        {"minus infinite maximum", generate(2, 10, 2, 0, -kInf), kFinite},
+        {"NaN minimum", generate(2, 10, 2, kNaN, 1), kFinite},
+        {"NaN maximum", generate(2, 10, 2, 1, kNaN), kFinite},
+        {"count checked first", generate(0, 10, 2, kInf, kInf), kCount},
+        {"capacity checked first", generate(2, 0, 2, kNaN, 0), kCapacity},
+        {"demand bounds checked first", generate(2, 10, 11, kInf, 0), kMaxDemand},
+        {"generating constructor",
+         [] { CapacitatedVehicleRoutingProblem(1, 1, 1, 1, 0, kInf, false); }, kFinite},
+    });
+    ExpectSame(p, Sample());
+
+    // The largest finite bounds draw finite positions.
+    p.Generate(50, 10, 1, 2, -kLargest, kLargest, false);
+    for (const Point& point : p.GetCoordinates()) {
+        EXPECT_TRUE(std::isfinite(point.x));
+        EXPECT_TRUE(std::isfinite(point.y));
+    }
+    // In integer mode a bound out of the range of an int, an infinite one
+    // too, is truncated to -2147483648 before any check, as every other
+    // bound is.
+    p.Generate(5, 10, 1, 2, kInf, -kInf, true);
+    EXPECT_EQ(AsPairs(p.GetCoordinates()), Pairs(6, {-2147483648.0, -2147483648.0}));
 }
 
 TEST(CapacitatedVehicleRoutingProblem, GenerateChecksInOrderAfterTruncation)
@@ -146,6 +226,12 @@ TEST(CapacitatedVehicleRoutingProblem, LoadRejectsBrokenFiles)
         {"customer without demand", load("1\n10\n0 0\n3 4\n"), reading},
         {"tab line", load("1\n10\n0 0\n\t\n3 4 1\n"), reading},
         {"huge count", load("-3\n10\n0 0\n3 4 1\n3 4 1\n"), reading},
+        // Texts that would give a position that is not finite are no
+        // numbers to the reader.
+        {"infinite depot", load("1\n10\ninf 0\n3 4 1\n"), reading},
+        {"NaN customer", load("1\n10\n0 0\n3 nan 1\n"), reading},
+        {"customer beyond the largest double",
+         load("1\n10\n0 0\n" + std::string(400, '9') + " 4 1\n"), reading},
     });
     ExpectFailures<std::invalid_argument>({
         {"no customers", load("0\n10\n0 0\n"), kCount},

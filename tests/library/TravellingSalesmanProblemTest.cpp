@@ -18,6 +18,11 @@ namespace {
 const std::string kCount = "Number of cities must be greater than zero.";
 const std::string kLength = "Length of array of coordinates of cities must equal to number of cities.";
 const std::string kSchedule = "Schedule must be permutation of cities.";
+const std::string kFinite = "Coordinates of cities must be finite numbers.";
+
+const double inf = std::numeric_limits<double>::infinity();
+const double nan = std::numeric_limits<double>::quiet_NaN();
+const double largest = std::numeric_limits<double>::max();
 
 // (0, 0), (3, 0), (3, 4), (0, 4): a 3 by 4 rectangle.
 TravellingSalesmanProblem Sample() { return {4, {{0, 0}, {3, 0}, {3, 4}, {0, 4}}}; }
@@ -33,27 +38,84 @@ TEST(TravellingSalesmanProblem, SetDataChecksInOrder)
         {"no cities before length", set(0, {{1, 2}}), kCount},
         {"too few points", set(3, {{0, 0}, {1, 1}}), kLength},
         {"too many points", set(1, {{0, 0}, {1, 1}}), kLength},
+        {"no cities before finiteness", set(0, {{inf, 0}}), kCount},
+        {"length before finiteness", set(2, {{nan, nan}}), kLength},
+        {"infinite x", set(2, {{0, 0}, {inf, 0}}), kFinite},
+        {"minus infinite y", set(2, {{0, -inf}, {0, 0}}), kFinite},
+        {"x not a number", set(3, {{1, 1}, {nan, 2}, {3, 3}}), kFinite},
+        {"y not a number", set(1, {{1, nan}}), kFinite},
     });
+    // Every refused call leaves the instance as it was.
+    EXPECT_EQ(p.GetNumberOfCities(), 4u);
     EXPECT_EQ(AsPairs(p.GetCoordinates()), AsPairs(Sample().GetCoordinates()));
 }
 
-TEST(TravellingSalesmanProblem, SetDataAcceptsAnyCoordinates)
+TEST(TravellingSalesmanProblem, ConstructorsRefuseWhatSetDataAndGenerateRefuse)
 {
-    TravellingSalesmanProblem p = Sample();
-    p.SetData(3, {{-1.5, -2}, {-1.5, -2}, {1e300, 0}});
-    EXPECT_EQ(p.GetNumberOfCities(), 3u);
-    EXPECT_EQ(AsPairs(p.GetCoordinates()),
-              (Pairs{{-1.5, -2}, {-1.5, -2}, {1e300, 0}}));
-}
-
-TEST(TravellingSalesmanProblem, GenerateChecksOnlyTheCount)
-{
-    TravellingSalesmanProblem p = Sample();
     ExpectFailures<std::invalid_argument>({
-        {"no cities", [&] { p.Generate(0, 0, 1, false); }, kCount},
-        {"no cities, integer", [&] { p.Generate(0, 0, 1, true); }, kCount},
+        {"data", [] { TravellingSalesmanProblem(2, {{0, 0}, {0, inf}}); }, kFinite},
+        {"generating, infinite minimum", [] { TravellingSalesmanProblem(2, -inf, 1, false); },
+         kFinite},
+        {"generating, no cities first", [] { TravellingSalesmanProblem(0, nan, 1, false); },
+         kCount},
     });
+}
+
+TEST(TravellingSalesmanProblem, SetDataAcceptsEveryFiniteCoordinate)
+{
+    TravellingSalesmanProblem p = Sample();
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    const Pairs accepted = {{-1.5, -2}, {-1.5, -2}, {1e300, 0}, {largest, -largest},
+                            {tiny, -0.0}};
+    std::vector<Point> points;
+    for (const auto& [x, y] : accepted)
+        points.emplace_back(x, y);
+    p.SetData(5, points);
+    EXPECT_EQ(p.GetNumberOfCities(), 5u);
+    EXPECT_EQ(AsPairs(p.GetCoordinates()), accepted);
+}
+
+TEST(TravellingSalesmanProblem, GenerateChecksTheCountThenTheBounds)
+{
+    TravellingSalesmanProblem p = Sample();
+    auto generate = [&](unsigned int n, double min, double max, bool integer) {
+        return [=, &p] { p.Generate(n, min, max, integer); };
+    };
+    ExpectFailures<std::invalid_argument>({
+        {"no cities", generate(0, 0, 1, false), kCount},
+        {"no cities, integer", generate(0, 0, 1, true), kCount},
+        {"no cities before finiteness", generate(0, inf, nan, false), kCount},
+        {"infinite minimum", generate(3, inf, 1, false), kFinite},
+        {"minus infinite maximum", generate(3, 1, -inf, false), kFinite},
+        {"minimum not a number", generate(3, nan, 1, false), kFinite},
+        {"maximum not a number", generate(3, 1, nan, false), kFinite},
+    });
+    EXPECT_EQ(p.GetNumberOfCities(), 4u);
     EXPECT_EQ(AsPairs(p.GetCoordinates()), AsPairs(Sample().GetCoordinates()));
+}
+
+// Integer mode truncates before any check, and a bound beyond the 32-bit
+// range, infinite or not, becomes -2147483648: a finite bound to draw from.
+TEST(TravellingSalesmanProblem, IntegerModeTurnsABoundBeyondRangeIntoTheLowestInteger)
+{
+    for (double beyond : {inf, -inf, nan, 1e300}) {
+        const TravellingSalesmanProblem p(30, beyond, -2147483647.0, true);
+        for (const Point& city : p.GetCoordinates())
+            for (double value : {city.x, city.y}) {
+                EXPECT_GE(value, -2147483648.0) << beyond;
+                EXPECT_LE(value, -2147483647.0) << beyond;
+            }
+    }
+}
+
+// Drawing between the two largest finite bounds of opposite sign stays finite.
+TEST(TravellingSalesmanProblem, GenerateBetweenTheLargestBoundsDrawsFiniteCoordinates)
+{
+    const TravellingSalesmanProblem p(50, largest, -largest, false);
+    for (const Point& city : p.GetCoordinates()) {
+        EXPECT_TRUE(std::isfinite(city.x));
+        EXPECT_TRUE(std::isfinite(city.y));
+    }
 }
 
 TEST(TravellingSalesmanProblem, GenerateDrawsWithinReversedBounds)
@@ -102,6 +164,28 @@ TEST(TravellingSalesmanProblem, LoadRejectsBrokenFiles)
     ExpectFailures<std::invalid_argument>({
         {"zero cities", load("0\n"), kCount},
     });
+}
+
+// A coordinate that a double cannot hold is never read as infinite or as no
+// number: the file is refused, and no instance is made that could not be saved
+// and read again.
+TEST(TravellingSalesmanProblem, LoadRefusesCoordinatesBeyondADouble)
+{
+    ScratchFolder folder;
+    const std::string reading = ReadingError(folder);
+    const auto load = Loading<TravellingSalesmanProblem>(folder);
+    const std::string digits400 = "1" + std::string(399, '0');
+    ExpectFailures<std::runtime_error>({
+        {"inf", load("2\n0 0\ninf 1\n"), reading},
+        {"minus infinity", load("1\n0 -infinity\n"), reading},
+        {"nan", load("1\nnan 0\n"), reading},
+        {"400 digits", load("2\n0 0\n1 " + digits400 + "\n"), reading},
+        {"minus 400 digits", load("1\n-" + digits400 + " 0\n"), reading},
+        {"exponent beyond range", load("1\n1e400 0\n"), reading},
+    });
+    const TravellingSalesmanProblem p = LoadText<TravellingSalesmanProblem>(
+        folder, "2\n1.7976931348623157e308 -1.7976931348623157e+308\n0 0\n");
+    EXPECT_EQ(AsPairs(p.GetCoordinates()), (Pairs{{largest, -largest}, {0, 0}}));
 }
 
 TEST(TravellingSalesmanProblem, SavesAndPrintsItsRecords)

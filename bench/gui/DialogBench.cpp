@@ -1,0 +1,620 @@
+// Times what a user does in the creation, editing and evaluation dialogs at the
+// largest size the program accepts, and the menu's "Load Data" and "Save Data"
+// of the largest file of each kind. It drives the real windows through their
+// real handlers, so it needs a display: run it under Xvfb (bench/README.md).
+//
+//     dialog_bench [--runs N] [--only KIND]
+//
+// N runs of everything (default 5), or only of one kind (KP, BPP, LAP, QAP,
+// FSSP, TSP, CVRP); prints the median and the maximum of each action in
+// milliseconds. The exit status is non-zero when anything went wrong.
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <numeric>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+
+#include "BinPackingProblem.h"
+#include "CapacitatedVehicleRoutingProblem.h"
+#include "Driving.h"
+#include "FlowShopSchedulingProblem.h"
+#include "KnapsackProblem.h"
+#include "LinearAssignmentProblem.h"
+#include "MainFrame.h"
+#include "MenuDialog.h"
+#include "QuadraticAssignmentProblem.h"
+#include "ScheduleGenerator.h"
+#include "TravellingSalesmanProblem.h"
+
+namespace {
+
+using namespace velmora;
+
+constexpr unsigned int largest = 300;
+
+// The largest file of each kind: 300 elements (the flow shop: 300 jobs on 300
+// machines) of real values, whose 17-digit texts are the longest the grids
+// show. Every knapsack object fits, so that any schedule evaluates.
+struct Kind {
+    ProblemKind kind;
+    const char* name;
+    void (*writeLargest)(const std::string& fileName);
+};
+
+using File = const std::string&;
+
+const Kind kinds[] = {
+    {ProblemKind::KP, "KP",
+     [](File f) { KnapsackProblem(largest, 3000, 1, 10, 1, 100, false).Save(f); }},
+    {ProblemKind::BPP, "BPP",
+     [](File f) { BinPackingProblem(largest, 100, 1, 60, false).Save(f); }},
+    {ProblemKind::LAP, "LAP",
+     [](File f) { LinearAssignmentProblem(largest, 0, 1000, false).Save(f); }},
+    {ProblemKind::QAP, "QAP",
+     [](File f) { QuadraticAssignmentProblem(largest, 0, 1000, 0, 1000, 0, 1000, false).Save(f); }},
+    {ProblemKind::FSSP, "FSSP",
+     [](File f) { FlowShopSchedulingProblem(largest, largest, 1, 1000, false).Save(f); }},
+    {ProblemKind::TSP, "TSP",
+     [](File f) { TravellingSalesmanProblem(largest, -1000, 1000, false).Save(f); }},
+    {ProblemKind::CVRP, "CVRP",
+     [](File f) {
+         CapacitatedVehicleRoutingProblem(largest, 100, 1, 60, -1000, 1000, false).Save(f);
+     }},
+};
+
+const Kind& KindOf(ProblemKind kind)
+{
+    for (const Kind& k : kinds)
+        if (k.kind == kind)
+            return k;
+    throw std::logic_error("a kind without its largest file");
+}
+
+// The kinds whose dialogs exist, one line each, with the labels of the
+// creation dialog's count fields, into each of which "300" is typed. The
+// dialogs are the ones the kind's menu opens. The creation dialog's other
+// fields are filled alike for every kind: "1" in each minimum, "100" in each
+// maximum and "1000" in the rest (capacities, depot coordinates).
+struct Member {
+    ProblemKind kind;
+    std::vector<const char*> countLabels;
+};
+
+const Member members[] = {
+    {ProblemKind::KP, {"Number of objects:"}},
+    {ProblemKind::BPP, {"Number of objects:"}},
+    {ProblemKind::LAP, {"Number of objects:"}},
+    {ProblemKind::QAP, {"Number of objects:"}},
+    {ProblemKind::FSSP, {"Number of jobs:", "Number of machines:"}},
+    {ProblemKind::TSP, {"Number of cities:"}},
+    {ProblemKind::CVRP, {"Number of customers:"}},
+};
+
+std::string ClassName(const wxDialog& dialog)
+{
+    const char* mangled = typeid(dialog).name();
+    int status = 0;
+    char* name = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    const std::string result = status == 0 ? name : mangled;
+    std::free(name);
+    return result;
+}
+
+// Whether every grid of `dialog` has the largest size, and, if `filled`, a
+// value in its last cell.
+bool AtLargest(wxDialog* dialog, const std::string& when, bool filled)
+{
+    for (wxGrid* grid : Grids(dialog)) {
+        const int rows = grid->GetNumberRows();
+        const int cols = grid->GetNumberCols();
+        if (static_cast<unsigned int>(std::max(rows, cols)) != largest
+            || (filled && grid->GetCellValue(rows - 1, cols - 1).empty())) {
+            Fail(dialog->GetTitle().utf8_string() + ": a grid of " + std::to_string(rows) + " x "
+                 + std::to_string(cols) + (filled ? " cells, the last empty," : " cells") + " "
+                 + when);
+            return false;
+        }
+    }
+    return true;
+}
+
+wxString FieldText(const wxString& label)
+{
+    if (label.StartsWith("Min"))
+        return "1";
+    if (label.StartsWith("Max"))
+        return "100";
+    return "1000";
+}
+
+std::string ReadFile(const std::string& fileName)
+{
+    std::ifstream in(fileName, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class ScratchDir {
+public:
+    ScratchDir()
+    {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot create a scratch directory");
+        path = pattern;
+    }
+    ~ScratchDir()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    std::string File(const std::string& name) const { return (path / name).string(); }
+
+private:
+    std::filesystem::path path;
+};
+
+// How long GTK took to close each file chooser, at the end of the handler
+// that ran it; shown apart, as it is not the program's time.
+std::vector<double> chooserClosings;
+
+// The figures of one run, kept only if the run had no failure.
+class Run {
+public:
+    // The window's name may be given once it is known.
+    explicit Run(Figures& figures, std::string window = "")
+        : figures(figures), window(std::move(window))
+    {
+    }
+    ~Run()
+    {
+        if (Failures() == failuresBefore)
+            for (const Sample& sample : samples)
+                figures.Add(window, sample.action, sample.painted, sample.handled);
+    }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+
+    void SetWindow(const std::string& name) { window = name; }
+
+    void Add(const std::string& action, double painted, double handled = -1)
+    {
+        samples.push_back({action, painted, handled});
+    }
+
+    // Settles, then times `act` until `targets` were drawn again (with no
+    // targets: until it returned): from its start or, for an action that
+    // begins with a file dialog, from the moment the user chose the file,
+    // without the chooser's closing.
+    template <class Act>
+    bool Timed(const std::string& action, std::vector<Repaint::Target> targets, Act act,
+               const ModalAnswers* chooser = nullptr)
+    {
+        Settle();
+        Repaint repaint(std::move(targets));
+        const double start = Now();
+        act();
+        const double returned = Now();
+        double from = start;
+        double chooserClosing = 0;
+        if (chooser != nullptr) {
+            if (chooser->ChosenAt() < start || chooser->ChooserClosedFrom() < chooser->ChosenAt()) {
+                Fail(action + " ran no file dialog");
+                return false;
+            }
+            from = chooser->ChosenAt();
+            chooserClosing = returned - chooser->ChooserClosedFrom();
+            chooserClosings.push_back(chooserClosing);
+        }
+        if (!repaint.Wait(action))
+            return false;
+        Add(action, Now() - from - chooserClosing, returned - from - chooserClosing);
+        return true;
+    }
+
+private:
+    struct Sample {
+        std::string action;
+        double painted;
+        double handled;
+    };
+    Figures& figures;
+    std::string window;
+    int failuresBefore = Failures();
+    std::vector<Sample> samples;
+};
+
+class Bench {
+public:
+    Bench(int runs, std::string only) : runs(runs), only(std::move(only))
+    {
+        for (const Kind& kind : kinds)
+            kind.writeLargest(LargestFile(kind.kind));
+        frame = new MainFrame(nullptr);
+        wxTheApp->SetTopWindow(frame);
+        frame->Show();
+        menu = new MenuDialog(frame);
+        menu->Show();
+        WatchPaints(frame);
+        WatchPaints(menu);
+        Settle();
+    }
+
+    ~Bench()
+    {
+        menu->Destroy();
+        frame->Destroy();
+        Settle();
+    }
+
+    void RunAll()
+    {
+        for (int i = 0; i < runs; ++i) {
+            Run run(menuFigures, "menu");
+            run.Timed("repaint (reference)", {{menu, wxRect()}}, [&] { menu->Refresh(); });
+        }
+        for (const Member& member : members) {
+            if (!Selected(member.kind))
+                continue;
+            for (int i = 0; i < runs; ++i)
+                Creation(member);
+            for (int i = 0; i < runs; ++i)
+                Editing(member);
+            for (int i = 0; i < runs; ++i)
+                Evaluation(member);
+        }
+        for (const Kind& kind : kinds) {
+            if (!Selected(kind.kind))
+                continue;
+            for (int i = 0; i < runs; ++i)
+                LoadAndSave(kind);
+        }
+        dialogFigures.Print("Dialogs at their largest size, milliseconds from the user's action "
+                            "to the end of its repaint (handled: until the handler returned; "
+                            "idle: CPU per second of doing nothing, and one idle round)");
+        menuFigures.Print("Menu, largest file of each kind, milliseconds from the file chosen "
+                          "to the end of the repaint (Save Data draws nothing: until its "
+                          "handler returned)");
+        if (!chooserClosings.empty()) {
+            std::sort(chooserClosings.begin(), chooserClosings.end());
+            std::printf("\nNot counted above: GTK closing the file chooser at the end of the "
+                        "handler, median %.1f ms, max %.1f ms.\n",
+                        chooserClosings[chooserClosings.size() / 2], chooserClosings.back());
+        }
+    }
+
+private:
+    bool Selected(ProblemKind kind) const { return only.empty() || only == KindOf(kind).name; }
+
+    std::string LargestFile(ProblemKind kind) const
+    {
+        return dir.File(std::string("largest-") + KindOf(kind).name + ".txt");
+    }
+
+    void ShowMenu(ProblemKind kind)
+    {
+        frame->problemKind = kind;
+        menu->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    }
+
+    // The current kind's slot holds its largest instance, loaded as a user
+    // would (not timed).
+    void LoadLargest(ProblemKind kind)
+    {
+        ShowMenu(kind);
+        answers.ChooseFile(LargestFile(kind));
+        if (wxButton* load = EnabledButton(menu, "Load Data"))
+            Click(load);
+        if (frame->CurrentData() == nullptr)
+            Fail("the largest " + std::string(KindOf(kind).name) + " file did not load");
+    }
+
+    // Opens the dialog of the current kind that the menu's `button` runs,
+    // whose title begins with `family`, and calls `drive` inside its modal
+    // loop once it has painted; `drive` ends with Close(). Returns when the
+    // dialog is gone and the menu has been drawn again.
+    template <class Drive>
+    void Open(Run& run, const wxString& button, const wxString& family, Drive drive)
+    {
+        wxButton* opener = EnabledButton(menu, button);
+        if (opener == nullptr)
+            return;
+        Settle();
+        closing.reset();
+        double start = 0;
+        // Whatever the button runs, except a message box.
+        auto runByButton = [](wxDialog* dialog) {
+            return dynamic_cast<wxMessageDialog*>(dialog) == nullptr;
+        };
+        answers.Drive(runByButton, [&](wxDialog* opened) {
+            if (!opened->GetTitle().StartsWith(family)) {
+                Fail(button.utf8_string() + " opened \"" + opened->GetTitle().utf8_string() + "\"");
+                return;
+            }
+            run.SetWindow(ClassName(*opened));
+            if (!answers.FirstPaint().Wait("open"))
+                return;
+            run.Add("open", Now() - start, answers.EnteredAt() - start);
+            run.Timed("repaint grids (reference)", GridCells(opened), [&] {
+                for (wxGrid* grid : Grids(opened))
+                    grid->GetGridWindow()->Refresh();
+            });
+            drive(opened);
+        });
+        start = Now();
+        Click(opener);
+        if (!answers.Drove()) {
+            Fail(button.utf8_string() + " opened no dialog");
+            return;
+        }
+        if (closing && closing->repaint.Wait(closing->action))
+            run.Add(closing->action, Now() - closing->start, closing->handled);
+    }
+
+    // Presses the button that closes the dialog; the time runs until the menu
+    // below it has been drawn again. Nothing may run after it in the driver.
+    void Close(wxWindow* dialog, const std::string& action)
+    {
+        wxButton* button = EnabledButton(dialog, action);
+        if (button == nullptr)
+            return;
+        Settle();
+        closing = std::make_unique<Closing>(action, menu);
+        Click(button);
+        closing->handled = Now() - closing->start;
+    }
+
+    // Idle with the focus where a cursor blinks, if the dialog has such a
+    // field: the blinking is what wakes an idle dialog.
+    void Idle(Run& run, wxDialog* dialog)
+    {
+        const auto fields = EditableFields(dialog);
+        dialog->Raise();
+        if (!fields.empty())
+            fields.front().second->SetFocus();
+        Settle();
+        const double seconds = 1.5;
+        const double cpu = CpuNow();
+        RunIdle(seconds);
+        run.Add("idle: CPU per second", (CpuNow() - cpu) / seconds);
+        std::vector<double> rounds;
+        for (int i = 0; i < 5; ++i) {
+            const double start = Now();
+            wxTheApp->ProcessIdle();
+            rounds.push_back(Now() - start);
+        }
+        std::sort(rounds.begin(), rounds.end());
+        run.Add("idle: one round", rounds[rounds.size() / 2]);
+    }
+
+    void EditOneCell(Run& run, wxDialog* dialog)
+    {
+        wxGrid* grid = Grids(dialog).front();
+        // A value that differs from the one the cell holds, so that the edit is
+        // a change, and small enough for every kind's limits.
+        BeginCellEdit(grid, 0, 0, wxString::Format("%d.25", 1 + edits++ % 50));
+        run.Timed("edit one cell", {{grid->GetGridWindow(), wxRect()}}, [&] { Commit(grid); });
+    }
+
+    void Creation(const Member& member)
+    {
+        Run run(dialogFigures);
+        ShowMenu(member.kind);
+        Open(run, "Create Data", "Create Data ", [&](wxDialog* dialog) {
+            std::vector<wxTextCtrl*> counts;
+            for (const char* label : member.countLabels)
+                counts.push_back(FieldAfterLabel(dialog, label));
+            for (const auto& [label, field] : EditableFields(dialog))
+                if (std::find(counts.begin(), counts.end(), field) == counts.end())
+                    field->SetValue(FieldText(label));
+            for (size_t i = 0; i < counts.size(); ++i) {
+                if (counts[i] == nullptr)
+                    return;
+                TypeAtEnd(counts[i], "3");
+                TypeAtEnd(counts[i], "0");
+                const std::string action = counts.size() == 1
+                                               ? "type count"
+                                               : std::string("type ") + member.countLabels[i];
+                if (!run.Timed(action, GridCells(dialog), [&] { TypeAtEnd(counts[i], "0"); }))
+                    return;
+            }
+            if (!AtLargest(dialog, "after typing the counts", false))
+                return;
+            wxButton* generate = EnabledButton(dialog, "Generate");
+            if (generate == nullptr
+                || !run.Timed("Generate", GridCells(dialog), [&] { Click(generate); })
+                || !AtLargest(dialog, "after Generate", true))
+                return;
+            EditOneCell(run, dialog);
+            Idle(run, dialog);
+            Close(dialog, "Create");
+        });
+        if (frame->CurrentData() == nullptr)
+            Fail(std::string("Create stored no ") + KindOf(member.kind).name + " instance");
+    }
+
+    void Editing(const Member& member)
+    {
+        Run run(dialogFigures);
+        LoadLargest(member.kind);
+        Open(run, "Edit Data", "Edit Data ", [&](wxDialog* dialog) {
+            if (!AtLargest(dialog, "when opened", true))
+                return;
+            EditOneCell(run, dialog);
+            Idle(run, dialog);
+            Close(dialog, "Done");
+        });
+        Open(run, "Edit Data", "Edit Data ", [&](wxDialog* dialog) { Close(dialog, "Back"); });
+    }
+
+    void Evaluation(const Member& member)
+    {
+        Run run(dialogFigures);
+        LoadLargest(member.kind);
+        const std::string schedule = dir.File("schedule.txt");
+        const std::string solution = dir.File("solution.txt");
+        Open(run, "Evaluate", "Evaluate ", [&](wxDialog* dialog) {
+            wxGrid* grid = Grids(dialog).front();
+            wxTextCtrl* result = FieldAfterLabel(dialog, "Cost function value:");
+            if (result == nullptr || !AtLargest(dialog, "when opened", false))
+                return;
+            // Every element in order: a schedule that every member accepts.
+            std::vector<unsigned int> all(grid->GetNumberCols());
+            std::iota(all.begin(), all.end(), 1);
+            ScheduleGenerator().Save(all, schedule);
+
+            // Generate Schedule clears the value, so that each evaluation is
+            // seen to show its own.
+            auto generate = [&](bool timed) {
+                wxButton* button = EnabledButton(dialog, "Generate Schedule");
+                if (button == nullptr)
+                    return false;
+                if (timed)
+                    return run.Timed("Generate Schedule", {{grid->GetGridWindow(), wxRect()}},
+                                     [&] { Click(button); });
+                Click(button);
+                return true;
+            };
+            auto evaluate = [&](const char* label, const std::string& file) {
+                wxButton* button = EnabledButton(dialog, label);
+                if (button == nullptr)
+                    return false;
+                if (file.empty())
+                    return run.Timed(label, {AreaOf(result)}, [&] { Click(button); });
+                answers.ChooseFile(file);
+                return run.Timed(label, {AreaOf(result)}, [&] { Click(button); }, &answers);
+            };
+            if (!generate(true) || !evaluate("Evaluate", "") || !generate(false)
+                || !evaluate("Evaluate To File", solution))
+                return;
+            wxButton* load = EnabledButton(dialog, "Load Schedule");
+            if (load == nullptr)
+                return;
+            answers.ChooseFile(schedule);
+            if (!run.Timed("Load Schedule", {{grid->GetGridWindow(), wxRect()}},
+                           [&] { Click(load); }, &answers))
+                return;
+            Idle(run, dialog);
+            Close(dialog, "Back");
+        });
+    }
+
+    void LoadAndSave(const Kind& kind)
+    {
+        Run run(menuFigures, std::string("menu, ") + kind.name);
+        ShowMenu(kind.kind);
+        frame->DeleteAllData();
+        menu->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        const std::string file = LargestFile(kind.kind);
+        answers.ChooseFile(file);
+        wxButton* load = EnabledButton(menu, "Load Data");
+        // The buttons that need an instance are enabled: the menu is drawn again.
+        if (load == nullptr
+            || !run.Timed("Load Data", {{menu, wxRect()}}, [&] { Click(load); }, &answers))
+            return;
+        if (frame->CurrentData() == nullptr) {
+            Fail(std::string("Load Data of the largest ") + kind.name + " file loaded nothing");
+            return;
+        }
+        wxButton* save = EnabledButton(menu, "Save Data");
+        if (save == nullptr)
+            return;
+        const std::string saved = dir.File("saved.txt");
+        std::filesystem::remove(saved);
+        answers.ChooseFile(saved);
+        if (!run.Timed("Save Data", {}, [&] { Click(save); }, &answers))
+            return;
+        if (ReadFile(saved) != ReadFile(file))
+            Fail(std::string("Save Data of the largest ") + kind.name
+                 + " file wrote another file than the one loaded");
+    }
+
+    struct Closing {
+        Closing(std::string action, wxWindow* menu)
+            : action(std::move(action)), repaint({{menu, wxRect()}})
+        {
+        }
+        std::string action;
+        double start = Now();
+        double handled = 0;
+        Repaint repaint;
+    };
+
+    int runs;
+    std::string only;
+    ScratchDir dir;
+    ModalAnswers answers;
+    Figures dialogFigures;
+    Figures menuFigures;
+    MainFrame* frame = nullptr;
+    MenuDialog* menu = nullptr;
+    std::unique_ptr<Closing> closing;
+    int edits = 0;
+};
+
+class BenchApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+void ReportAssert(const wxString& file, int line, const wxString&, const wxString& condition,
+                  const wxString& message)
+{
+    Fail("wx assertion \"" + condition.utf8_string() + "\" at " + file.utf8_string() + ":"
+         + std::to_string(line) + ": " + message.utf8_string());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int runs = 5;
+    std::string only;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--runs" && i + 1 < argc) {
+            runs = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--only" && i + 1 < argc) {
+            only = argv[++i];
+        } else {
+            std::fprintf(stderr, "usage: %s [--runs N] [--only KP|BPP|LAP|QAP|FSSP|TSP|CVRP]\n",
+                         argv[0]);
+            return 2;
+        }
+    }
+
+    wxApp::SetInstance(new BenchApp);
+    int wxArgc = 1;
+    char* wxArgv[] = {argv[0], nullptr};
+    if (!wxEntryStart(wxArgc, wxArgv) || !wxTheApp->CallOnInit()) {
+        std::fprintf(stderr, "cannot start the GUI (is there a display?)\n");
+        return 1;
+    }
+    // A logged error would otherwise pop up a modal box when idle.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxSetAssertHandler(ReportAssert);
+    {
+        Bench bench(runs, only);
+        bench.RunAll();
+    }
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return Failures() == 0 ? 0 : 1;
+}
