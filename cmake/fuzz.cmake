@@ -1,5 +1,6 @@
-# libFuzzer targets, one per file reader: fuzz/<Reader>Fuzz.cpp becomes the
-# executable <Reader>Fuzz, seeded from fuzz/corpus/<Reader>Fuzz/.
+# libFuzzer targets: fuzz/<Name>Fuzz.cpp becomes the executable <Name>Fuzz,
+# seeded from fuzz/corpus/<Name>Fuzz/. The readers' targets compare the library
+# with the stream reference in tests/reference.
 # libFuzzer comes with clang only, so this build is a separate one:
 #   CC=clang CXX=clang++ cmake -S . -B build-fuzz -DVELMORA_FUZZ=ON -DVELMORA_GUI=OFF
 # scripts/fuzz.sh configures, builds and runs them.
@@ -19,7 +20,7 @@ file(GLOB FUZZ_SOURCES CONFIGURE_DEPENDS fuzz/*Fuzz.cpp)
 foreach(source ${FUZZ_SOURCES})
   get_filename_component(name ${source} NAME_WE)
   add_executable(${name} ${source})
-  target_include_directories(${name} PRIVATE fuzz)
+  target_include_directories(${name} PRIVATE fuzz tests/reference)
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE velmora)

@@ -4,26 +4,27 @@
 // The body shared by the fuzz targets of the file readers. Each target hands
 // the fuzzer's bytes to one reader through a real file, as a user's file would
 // reach it, and holds the reader to its contract:
+// - it reads the bytes as the stream reference reads them (tests/reference):
+//   the same values bit for bit, or the same exception with the same message;
 // - the only acceptable failures are the library's own: std::invalid_argument
 //   with a sentence ending in a full stop, or std::runtime_error with
 //   "Error reading file " and the file name (the file exists, so it opens);
-//   anything else escapes the target and libFuzzer reports it;
-// - what loads, saves, and what was saved loads back equal, bit for bit.
+// - what loads, saves the bytes that the reference writes, and what was saved
+//   loads back equal, bit for bit.
+// A breach aborts with a report, which libFuzzer keeps as a finding.
 
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
-#include <optional>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
-#include <vector>
 
-#include "Point.h"
+#include "Differential.h"
 
 namespace velmora {
 namespace fuzz {
@@ -53,6 +54,12 @@ public:
     }
     const std::string& Path() const { return path; }
 
+    std::string Read() const
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
     [[noreturn]] static void Fail(const std::string& what)
     {
         std::fprintf(stderr, "fuzz finding: %s\n", what.c_str());
@@ -75,62 +82,46 @@ inline const ScratchFile& SavedFile()
     return file;
 }
 
-// Equal to the last bit: 17 significant digits must bring back the very
-// double, including the sign of a zero.
-inline bool Same(double a, double b)
+// A failure that the library does not give is a finding.
+template <typename Result>
+void ExpectCleanFailure(const reference::Outcome<Result>& outcome, const std::string& fileName)
 {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+    if (outcome.result)
+        return;
+    const std::string invalid = std::string(typeid(std::invalid_argument).name()) + ": ";
+    const std::string reading =
+        std::string(typeid(std::runtime_error).name()) + ": Error reading file " + fileName;
+    const std::string& failure = outcome.failure;
+    const bool sentence = failure.compare(0, invalid.size(), invalid) == 0 &&
+                          failure.size() > invalid.size() && failure.back() == '.';
+    if (!sentence && failure != reading)
+        ScratchFile::Fail("unexpected failure: " + failure);
 }
 
-inline bool Same(const Point& a, const Point& b)
+template <typename Result>
+void ExpectSameOutcome(const reference::Outcome<Result>& library,
+                       const reference::Outcome<Result>& streams)
 {
-    return Same(a.x, b.x) && Same(a.y, b.y);
+    if (!reference::Same(library, streams))
+        ScratchFile::Fail("the library " + library.Describe() + ", the stream reference " +
+                          streams.Describe() + (library.result && streams.result ? ", to other values" : ""));
 }
 
-template <typename T>
-bool Same(const std::vector<T>& a, const std::vector<T>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (!Same(a[i], b[i]))
-            return false;
-    return true;
-}
-
-// Calls `read(fileName)` and returns whether it succeeded. An exception of
-// another type, or with a message the library does not give, is a finding.
-template <typename Read>
-bool ReadsOrFailsCleanly(Read read, const std::string& fileName)
-{
-    try {
-        read(fileName);
-        return true;
-    } catch (const std::invalid_argument& e) {
-        const std::string message = e.what();
-        if (typeid(e) != typeid(std::invalid_argument) || message.empty() || message.back() != '.')
-            ScratchFile::Fail("unexpected std::invalid_argument: " + message);
-    } catch (const std::runtime_error& e) {
-        const std::string message = e.what();
-        if (typeid(e) != typeid(std::runtime_error) || message != "Error reading file " + fileName)
-            ScratchFile::Fail("unexpected std::runtime_error: " + message);
-    }
-    return false;
-}
-
-// The whole check for a problem class: load the bytes, and if they load, save
-// the instance and compare it with what loads from the saved file.
-template <typename Problem, typename Equal>
-int CheckInstanceReader(const uint8_t* data, size_t size, Equal equal)
+// The whole check for a problem class.
+template <typename Problem>
+int CheckInstanceReader(const uint8_t* data, size_t size)
 {
     const std::string& input = InputFile().Write(data, size);
-    std::optional<Problem> loaded;
-    if (!ReadsOrFailsCleanly([&](const std::string& name) { loaded.emplace(name); }, input))
+    const auto loaded = reference::Try([&] { return Problem(input); });
+    ExpectSameOutcome(loaded, reference::Try([&] { return reference::Load<Problem>(input); }));
+    ExpectCleanFailure(loaded, input);
+    if (!loaded.result)
         return 0;
-    const std::string& saved = SavedFile().Path();
-    loaded->Save(saved);
-    const Problem again(saved);
-    if (!equal(*loaded, again))
+    const ScratchFile& saved = SavedFile();
+    loaded.result->Save(saved.Path());
+    if (saved.Read() != reference::Save(*loaded.result))
+        ScratchFile::Fail("Save wrote other bytes than the stream reference");
+    if (!reference::Same(Problem(saved.Path()), *loaded.result))
         ScratchFile::Fail("the instance loaded from its saved file differs from the one saved");
     return 0;
 }
@@ -139,10 +130,10 @@ int CheckInstanceReader(const uint8_t* data, size_t size, Equal equal)
 } // namespace velmora
 
 // Defines the libFuzzer entry point of a problem class's reader.
-#define VELMORA_FUZZ_INSTANCE_READER(Problem, equal)                               \
-    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)        \
-    {                                                                              \
-        return velmora::fuzz::CheckInstanceReader<Problem>(data, size, equal);     \
+#define VELMORA_FUZZ_INSTANCE_READER(Problem)                                  \
+    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)    \
+    {                                                                          \
+        return velmora::fuzz::CheckInstanceReader<Problem>(data, size);        \
     }
 
 #endif

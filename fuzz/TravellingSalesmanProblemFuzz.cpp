@@ -1,14 +1,6 @@
-#include "ReaderFuzzer.h"
+// The instance reader of the class, against the stream reference.
+
 #include "TravellingSalesmanProblem.h"
+#include "ReaderFuzzer.h"
 
-namespace {
-
-bool Equal(const velmora::TravellingSalesmanProblem& a, const velmora::TravellingSalesmanProblem& b)
-{
-    using velmora::fuzz::Same;
-    return a.GetNumberOfCities() == b.GetNumberOfCities() && Same(a.GetCoordinates(), b.GetCoordinates());
-}
-
-} // namespace
-
-VELMORA_FUZZ_INSTANCE_READER(velmora::TravellingSalesmanProblem, Equal)
+VELMORA_FUZZ_INSTANCE_READER(velmora::TravellingSalesmanProblem)

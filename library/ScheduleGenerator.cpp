@@ -34,10 +34,10 @@ Schedule ScheduleGenerator::RandomSubset(unsigned int n)
 Schedule ScheduleGenerator::Load(const std::string& fileName)
 {
     textfile::RecordReader file(fileName);
-    std::istringstream& line = file.NextRecord();
+    textfile::Record line = file.NextRecord();
     Schedule schedule;
     unsigned int number;
-    while (line >> number)
+    while (line.Extract(number))
         schedule.push_back(number);
     return schedule;
 }
@@ -46,10 +46,7 @@ void ScheduleGenerator::Save(const Schedule& schedule, const std::string& fileNa
 {
     support::Require(!schedule.empty(), "Schedule is empty.");
     textfile::FileWriter file(fileName);
-    for (unsigned int number : schedule) {
-        file.Stream() << number << ' ';
-        file.Check();
-    }
+    file.WriteEntries(schedule);
     file.Commit();
 }
 

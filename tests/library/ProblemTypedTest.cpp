@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <utility>
 
 #include "BinPackingProblem.h"
 #include "CapacitatedVehicleRoutingProblem.h"
@@ -17,11 +19,71 @@
 #include "LinearAssignmentProblem.h"
 #include "QuadraticAssignmentProblem.h"
 #include "TravellingSalesmanProblem.h"
+#include "Differential.h"
 #include "TestFiles.h"
 
 using namespace velmora;
 
 namespace {
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// Replaces the first line, the count of the elements.
+std::string WithCount(const std::string& text, const std::string& count)
+{
+    return count + text.substr(text.find('\n'));
+}
+
+// Replaces the first value of the second line.
+std::string WithSecondValue(const std::string& text, const std::string& value)
+{
+    const std::size_t start = text.find('\n') + 1;
+    const std::size_t end = text.find_first_of(" \n", start);
+    return text.substr(0, start) + value + text.substr(end);
+}
+
+using Change = std::pair<std::string, std::function<std::string(const std::string&)>>;
+
+// Ways of writing an instance file by hand that the stream reference reads in
+// its own way; the library must read each as the reference does.
+const std::vector<Change>& OddFileChanges()
+{
+    static const std::vector<Change> changes = {
+        {"as saved", [](const std::string& t) { return t; }},
+        {"carriage returns", [](const std::string& t) { return ReplaceAll(t, "\n", "\r\n"); }},
+        {"tabs before every line", [](const std::string& t) { return "\t" + ReplaceAll(t, "\n", "\n\t"); }},
+        {"blank lines between", [](const std::string& t) { return "\n  \n" + ReplaceAll(t, "\n", "\n   \n\n"); }},
+        {"a tab line", [](const std::string& t) { return WithCount(t, t.substr(0, t.find('\n')) + "\n\t"); }},
+        {"plus signs", [](const std::string& t) { return "+" + ReplaceAll(ReplaceAll(t, " ", " +"), "\n", "\n+"); }},
+        {"text after the values", [](const std::string& t) { return ReplaceAll(t, "\n", " x 1e\n"); }},
+        {"no final line end", [](const std::string& t) { return t.substr(0, t.size() - 1); }},
+        {"a line short", [](const std::string& t) { return t.substr(0, t.rfind('\n', t.size() - 2) + 1); }},
+        {"a NUL byte", [](const std::string& t) { return ReplaceAll(t, "\n", std::string("\0\n", 2)); }},
+        {"points as exponents", [](const std::string& t) { return ReplaceAll(t, ".", "e"); }},
+        {"exponents with two signs", [](const std::string& t) { return ReplaceAll(ReplaceAll(t, "e-", "e+-"), "e+3", "e--3"); }},
+        {"count -3", [](const std::string& t) { return WithCount(t, "-3"); }},
+        {"count with a sign", [](const std::string& t) { return "+" + t; }},
+        {"count with a fraction", [](const std::string& t) { return WithCount(t, t.substr(0, t.find('\n')) + ".7"); }},
+        {"count 0", [](const std::string& t) { return WithCount(t, "0"); }},
+        {"count 2^32", [](const std::string& t) { return WithCount(t, "4294967296"); }},
+        {"count -4294967295", [](const std::string& t) { return WithCount(t, "-4294967295"); }},
+        {"count in hexadecimal", [](const std::string& t) { return WithCount(t, "0x3"); }},
+        {"value inf", [](const std::string& t) { return WithSecondValue(t, "inf"); }},
+        {"value nan", [](const std::string& t) { return WithSecondValue(t, "nan"); }},
+        {"value 1e999", [](const std::string& t) { return WithSecondValue(t, "1e999"); }},
+        {"value 1e-999", [](const std::string& t) { return WithSecondValue(t, "1e-999"); }},
+        {"value -0", [](const std::string& t) { return WithSecondValue(t, "-0"); }},
+        {"value in hexadecimal", [](const std::string& t) { return WithSecondValue(t, "0x1p3"); }},
+        {"value with 40 digits", [](const std::string& t) { return WithSecondValue(t, "1.000000000000000055511151231257827021181583404541015625"); }},
+        {"value 1e", [](const std::string& t) { return WithSecondValue(t, "1e"); }},
+    };
+    return changes;
+}
 
 template <typename Problem>
 struct ProblemTraits;
@@ -146,6 +208,7 @@ protected:
     {
         const std::string name = folder.File("instance.txt");
         original.Save(name);
+        EXPECT_EQ(ReadText(name), reference::Save(original)) << "other bytes than the streams write";
         Traits::ExpectEqual(Problem(name), original);
     }
 
@@ -173,6 +236,20 @@ TYPED_TEST(ProblemTest, SaveAndLoadKeepEveryValue)
     this->ExpectRoundTrip(TestFixture::Traits::Sample());
     this->ExpectRoundTrip(TestFixture::Traits::Generated(false));
     this->ExpectRoundTrip(TestFixture::Traits::Generated(true));
+}
+
+TYPED_TEST(ProblemTest, ReadsOddFilesAsTheStreamReferenceDoes)
+{
+    const std::string sample = reference::Save(TestFixture::Traits::Sample());
+    const std::string name = this->folder.File("odd.txt");
+    for (const Change& change : OddFileChanges()) {
+        SCOPED_TRACE(change.first);
+        WriteText(name, change.second(sample));
+        const auto loaded = reference::Try([&] { return TypeParam(name); });
+        const auto expected = reference::Try([&] { return reference::Load<TypeParam>(name); });
+        EXPECT_TRUE(reference::Same(loaded, expected))
+            << "the library " << loaded.Describe() << ", the stream reference " << expected.Describe();
+    }
 }
 
 TYPED_TEST(ProblemTest, FailedSetDataKeepsTheInstance)

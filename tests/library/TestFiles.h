@@ -21,6 +21,22 @@
 
 #include "Point.h"
 
+// The names in a folder, sorted.
+inline std::vector<std::string> NamesIn(const std::string& path)
+{
+    std::vector<std::string> names;
+    if (DIR* folder = opendir(path.c_str())) {
+        while (const dirent* entry = readdir(folder)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..")
+                names.push_back(name);
+        }
+        closedir(folder);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 class ScratchFolder {
 public:
     ScratchFolder()
@@ -40,20 +56,7 @@ public:
     std::string File(const std::string& name) const { return path + "/" + name; }
 
     // The names in the folder, sorted; shows leftover temporary files.
-    std::vector<std::string> Names() const
-    {
-        std::vector<std::string> names;
-        if (DIR* folder = opendir(path.c_str())) {
-            while (const dirent* entry = readdir(folder)) {
-                const std::string name = entry->d_name;
-                if (name != "." && name != "..")
-                    names.push_back(name);
-            }
-            closedir(folder);
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> Names() const { return NamesIn(path); }
 
     std::string path;
 };
