@@ -388,6 +388,8 @@ TYPED_TEST_P(CreationFamily, GenerateFillsEveryCellWithinTheBounds)
         for (const std::vector<std::string>& row : Cells(grid))
             for (const std::string& text : row)
                 EXPECT_TRUE(ShownAsReal(text)) << shape.label << " " << text;
+        SCOPED_TRACE(shape.label);
+        ExpectColumnsFitted(grid);
     }
     for (const DrawnCells& drawn : Member::drawnCells) {
         wxGrid* grid = this->Grid(drawn.grid);

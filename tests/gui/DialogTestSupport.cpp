@@ -55,6 +55,16 @@ void ExpectCommonGridSetUp(wxGrid* grid, int cellAlignment)
     EXPECT_EQ(wxALIGN_TOP, vertical);
 }
 
+void ExpectColumnsFitted(wxGrid* grid)
+{
+    std::vector<int> widths;
+    for (int col = 0; col < grid->GetNumberCols(); ++col)
+        widths.push_back(grid->GetColSize(col));
+    grid->AutoSizeColumns(true);
+    for (int col = 0; col < grid->GetNumberCols(); ++col)
+        EXPECT_EQ(grid->GetColSize(col), widths[col]) << "column " << col;
+}
+
 void ExpectProblemDialogFrame(wxDialog* dialog, const char* title)
 {
     EXPECT_EQ(title, Utf8(dialog->GetTitle()));

@@ -251,6 +251,10 @@ std::vector<std::string> StaticTexts(wxWindow* parent);
 // it, and never cut short.
 void ExpectLabelWidth(wxWindow* label, int width);
 
+// Every column of the grid is as wide as the framework's
+// AutoSizeColumns(true) makes it: fitted to what it shows.
+void ExpectColumnsFitted(wxGrid* grid);
+
 // The set-up that every dialog grid shares.
 void ExpectCommonGridSetUp(wxGrid* grid, int cellAlignment = wxALIGN_RIGHT);
 

@@ -151,6 +151,7 @@ TYPED_TEST_P(EditingFamily, ShowsTheInstance)
         EXPECT_EQ(shown.rows, Cells(grid));
         for (int col = 0; col < grid->GetNumberCols(); ++col)
             EXPECT_TRUE(ShowsReals(grid, col)) << "column " << col;
+        ExpectColumnsFitted(grid);
     }
     EXPECT_FALSE(this->dialog->modified);
     EXPECT_FALSE(this->Enabled("Done"));
