@@ -13,7 +13,13 @@ double Point::Distance(Point other) const
 {
     const double dx = x - other.x;
     const double dy = y - other.y;
-    return std::sqrt(dx * dx + dy * dy);
+    const double squared = dx * dx + dy * dy;
+    // Beyond about 1e154 the squares overflow although the distance itself
+    // fits in a double; hypot measures it without them. Below that the sum
+    // of squares stays, so that ordinary distances keep their exact value.
+    if (std::isinf(squared))
+        return std::hypot(dx, dy);
+    return std::sqrt(squared);
 }
 
 } // namespace velmora

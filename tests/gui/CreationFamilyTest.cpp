@@ -224,10 +224,7 @@ TYPED_TEST_P(CreationFamily, ShowsItsControlsEmpty)
     EXPECT_EQ(Texts(Member::texts), StaticTexts(this->dialog));
     for (const FieldRow& field : this->AllFields()) {
         SCOPED_TRACE(field.label);
-        if (field.labelWidth > 0) {
-            const wxString label = field.label;
-            ExpectLabelWidth(FindControl<wxStaticText>(this->dialog, &label), field.labelWidth);
-        }
+        ExpectPlaced(this->dialog, field);
         EXPECT_TRUE(this->Field(field.label)->IsEmpty());
     }
     for (const GridShape& shape : Member::grids) {
@@ -256,7 +253,7 @@ TYPED_TEST_P(CreationFamily, FieldsFilterWhatTheyAccept)
 {
     for (const FieldRow& field : this->AllFields()) {
         SCOPED_TRACE(field.label);
-        ExpectAccepts(this->Field(field.label), field.accepts);
+        ExpectAccepts(this->Field(field.label), field.accepts, 15);
     }
 }
 
@@ -391,6 +388,8 @@ TYPED_TEST_P(CreationFamily, GenerateFillsEveryCellWithinTheBounds)
         for (const std::vector<std::string>& row : Cells(grid))
             for (const std::string& text : row)
                 EXPECT_TRUE(ShownAsReal(text)) << shape.label << " " << text;
+        SCOPED_TRACE(shape.label);
+        ExpectColumnsFitted(grid);
     }
     for (const DrawnCells& drawn : Member::drawnCells) {
         wxGrid* grid = this->Grid(drawn.grid);
@@ -657,8 +656,10 @@ struct BinPackingCreation {
     static constexpr const char* title = "Create Data Bin Packing Problem";
     static inline const std::vector<const char*> texts = {
         "Number of objects:", "Bin capacity:", "Objects:", "Min weight:", "Max weight:"};
+    // The only creation window whose top fields also expand.
     static inline const std::vector<FieldRow> topRows = {
-        {"Number of objects:", Accepts::count, 110}, {"Bin capacity:", Accepts::nonNegative, 110}};
+        {"Number of objects:", Accepts::count, 110, wxALL | wxEXPAND},
+        {"Bin capacity:", Accepts::nonNegative, 110, wxALL | wxEXPAND}};
     static inline const std::vector<FieldRow> dataRows = {};
     static inline const std::vector<FieldRow> bounds = {{"Min weight:", Accepts::nonNegative},
                                                         {"Max weight:", Accepts::nonNegative}};
@@ -732,10 +733,12 @@ struct VehicleRoutingCreation {
     // The depot's position.
     static inline const std::vector<FieldRow> dataRows = {{"x-coordinate:", Accepts::coordinate},
                                                           {"y-coordinate:", Accepts::coordinate}};
-    static inline const std::vector<FieldRow> bounds = {{"Min coordinate:", Accepts::coordinate},
-                                                        {"Max coordinate:", Accepts::coordinate},
-                                                        {"Min demand:", Accepts::nonNegative},
-                                                        {"Max demand:", Accepts::nonNegative}};
+    // The bound fields with proportion 0, not 1.
+    static inline const std::vector<FieldRow> bounds = {
+        {"Min coordinate:", Accepts::coordinate, 0, wxALL, 0},
+        {"Max coordinate:", Accepts::coordinate, 0, wxALL, 0},
+        {"Min demand:", Accepts::nonNegative, 0, wxALL, 0},
+        {"Max demand:", Accepts::nonNegative, 0, wxALL, 0}};
     static inline const std::vector<GridShape> grids = {
         {"Customers:",
          "Number of customers:",

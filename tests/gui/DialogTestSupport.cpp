@@ -5,6 +5,7 @@
 #include <limits>
 
 #include <wx/generic/gridctrl.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/valnum.h>
 
@@ -54,6 +55,16 @@ void ExpectCommonGridSetUp(wxGrid* grid, int cellAlignment)
     EXPECT_EQ(wxALIGN_TOP, vertical);
 }
 
+void ExpectColumnsFitted(wxGrid* grid)
+{
+    std::vector<int> widths;
+    for (int col = 0; col < grid->GetNumberCols(); ++col)
+        widths.push_back(grid->GetColSize(col));
+    grid->AutoSizeColumns(true);
+    for (int col = 0; col < grid->GetNumberCols(); ++col)
+        EXPECT_EQ(grid->GetColSize(col), widths[col]) << "column " << col;
+}
+
 void ExpectProblemDialogFrame(wxDialog* dialog, const char* title)
 {
     EXPECT_EQ(title, Utf8(dialog->GetTitle()));
@@ -68,7 +79,7 @@ void ExpectCentred(const wxRect& first, const wxRect& last, int left, int width)
     EXPECT_LE(std::abs(space), 1) << first.x << " " << last.GetRight();
 }
 
-void ExpectAccepts(wxTextCtrl* field, Accepts accepts)
+void ExpectAccepts(wxTextCtrl* field, Accepts accepts, int digits)
 {
     if (accepts == Accepts::shownCount) {
         EXPECT_FALSE(field->IsEditable());
@@ -88,6 +99,39 @@ void ExpectAccepts(wxTextCtrl* field, Accepts accepts)
     ASSERT_NE(nullptr, real);
     EXPECT_EQ(accepts == Accepts::coordinate ? -largest : 0.0, real->GetMin());
     EXPECT_EQ(largest, real->GetMax());
+
+    // Tidied as the field loses the focus, to as many digits as it keeps.
+    ASSERT_TRUE(digits == 15 || digits == 17) << digits;
+    const wxString before = field->GetValue();
+    field->ChangeValue("1.12345678901234567");
+    wxFocusEvent lost(wxEVT_KILL_FOCUS, field->GetId());
+    lost.SetEventObject(field);
+    field->ProcessWindowEvent(lost);
+    EXPECT_EQ(digits == 15 ? "1.123456789012346" : "1.12345678901234569",
+              Utf8(field->GetValue()));
+    field->ChangeValue(before);
+}
+
+void ExpectPlaced(wxWindow* dialog, const FieldRow& row)
+{
+    const wxString labelText = row.label;
+    wxStaticText* label = FindControl<wxStaticText>(dialog, &labelText);
+    ASSERT_NE(nullptr, label);
+    wxTextCtrl* field = ControlAfter<wxTextCtrl>(dialog, labelText);
+    ASSERT_NE(nullptr, label->GetContainingSizer());
+    ASSERT_EQ(label->GetContainingSizer(), field->GetContainingSizer());
+    const wxSizerItem* labelItem = label->GetContainingSizer()->GetItem(label);
+    EXPECT_EQ(0, labelItem->GetProportion());
+    EXPECT_EQ(wxALL | wxALIGN_CENTER_VERTICAL, labelItem->GetFlag());
+    EXPECT_EQ(5, labelItem->GetBorder());
+    const wxSizerItem* fieldItem = field->GetContainingSizer()->GetItem(field);
+    EXPECT_EQ(row.fieldProportion, fieldItem->GetProportion());
+    EXPECT_EQ(row.fieldFlags, fieldItem->GetFlag());
+    EXPECT_EQ(5, fieldItem->GetBorder());
+    if (row.labelWidth > 0)
+        ExpectLabelWidth(label, row.labelWidth);
+    else
+        EXPECT_EQ(wxDefaultCoord, label->GetMinSize().x);
 }
 
 GridRows Cells(const wxGrid* grid)

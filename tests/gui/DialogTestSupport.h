@@ -106,14 +106,25 @@ enum class Accepts {
     coordinate,  // reals from minus to plus the largest double
 };
 
-// A labelled text field of a family member's window.
+// A labelled text field of a family member's window. Its label's sizer item
+// is (0, wxALL | wxALIGN_CENTER_VERTICAL, 5) in every row; the field's is
+// (fieldProportion, fieldFlags, 5).
 struct FieldRow {
     const char* label;
     Accepts accepts;
     int labelWidth = 0; // the label's minimum width; 0 for none
+    int fieldFlags = wxALL;
+    int fieldProportion = 1;
 };
 
-void ExpectAccepts(wxTextCtrl* field, Accepts accepts);
+// What the field accepts; a real field also keeps `digits` digits after the
+// point when its validator tidies it (the creation dialogs' 15, the editing
+// dialogs' 17).
+void ExpectAccepts(wxTextCtrl* field, Accepts accepts, int digits);
+
+// The row's label and field as their sizer holds them, and the label's
+// minimum width, or none.
+void ExpectPlaced(wxWindow* dialog, const FieldRow& row);
 
 // Something typed: a text into the field of a label, or into a cell of the
 // grid of a label.
@@ -239,6 +250,10 @@ std::vector<std::string> StaticTexts(wxWindow* parent);
 // A label of a column of labels: `width` wide, or wider where its text needs
 // it, and never cut short.
 void ExpectLabelWidth(wxWindow* label, int width);
+
+// Every column of the grid is as wide as the framework's
+// AutoSizeColumns(true) makes it: fitted to what it shows.
+void ExpectColumnsFitted(wxGrid* grid);
 
 // The set-up that every dialog grid shares.
 void ExpectCommonGridSetUp(wxGrid* grid, int cellAlignment = wxALIGN_RIGHT);

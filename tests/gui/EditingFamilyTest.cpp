@@ -132,11 +132,9 @@ TYPED_TEST_P(EditingFamily, ShowsTheInstance)
     EXPECT_EQ(Texts(Member::texts), StaticTexts(this->dialog));
     for (const FieldRow& field : this->AllFields()) {
         SCOPED_TRACE(field.label);
-        if (field.labelWidth > 0) {
-            const wxString label = field.label;
-            ExpectLabelWidth(FindControl<wxStaticText>(this->dialog, &label), field.labelWidth);
-        }
-        ExpectAccepts(this->Field(field.label), field.accepts);
+        ExpectPlaced(this->dialog, field);
+        // 17 digits, as many as a shown value has.
+        ExpectAccepts(this->Field(field.label), field.accepts, 17);
     }
     for (const FieldText& shown : Member::shownFields)
         EXPECT_EQ(shown.text, Utf8(this->Field(shown.label)->GetValue())) << shown.label;
@@ -153,6 +151,7 @@ TYPED_TEST_P(EditingFamily, ShowsTheInstance)
         EXPECT_EQ(shown.rows, Cells(grid));
         for (int col = 0; col < grid->GetNumberCols(); ++col)
             EXPECT_TRUE(ShowsReals(grid, col)) << "column " << col;
+        ExpectColumnsFitted(grid);
     }
     EXPECT_FALSE(this->dialog->modified);
     EXPECT_FALSE(this->Enabled("Done"));
@@ -449,9 +448,10 @@ struct BinPackingEditing {
     static constexpr const char* title = "Edit Data Bin Packing Problem";
     static inline const std::vector<const char*> texts = {"Number of objects:", "Bin capacity:",
                                                           "Objects:"};
+    // The only editing window whose top fields also expand.
     static inline const std::vector<FieldRow> topRows = {
-        {"Number of objects:", Accepts::shownCount, 110},
-        {"Bin capacity:", Accepts::nonNegative, 110}};
+        {"Number of objects:", Accepts::shownCount, 110, wxALL | wxEXPAND},
+        {"Bin capacity:", Accepts::nonNegative, 110, wxALL | wxEXPAND}};
     static inline const std::vector<FieldRow> dataRows = {};
 
     static Problem* Instance() { return new Problem(3, {6, 5, 4.25}, 12.5); }

@@ -92,6 +92,9 @@ TEST(CapacitatedVehicleRoutingProblem, SetDataRefusesPositionsThatAreNotFinite)
         {"minus infinite depot y", withPoint(0, {0, -kInf}), kFinite},
         {"NaN x of the first customer", withPoint(1, {kNaN, 0}), kFinite},
         {"infinite y of the last customer", withPoint(2, {3, kInf}), kFinite},
+        {"count checked first", [&] { p.SetData(0, {}, {{kInf, 0}}, 5); }, kCount},
+        {"coordinates length checked first",
+         [&] { p.SetData(2, {1, 1}, {{kNaN, 0}, {3, 0}}, 5); }, kCoordinatesLength},
         {"capacity checked first", withPoint(0, {kInf, kInf}, 0), kCapacity},
         {"demands length checked first", withPoint(1, {kNaN, 0}, 5, {1}), kDemandsLength},
         {"demand values checked first", withPoint(2, {kInf, 0}, 5, {1, 6}), kDemand},
@@ -116,6 +119,8 @@ TEST(CapacitatedVehicleRoutingProblem, AnyFinitePositionIsAccepted)
     const std::string name = folder.File("instance.txt");
     p.Save(name);
     ExpectSame(CapacitatedVehicleRoutingProblem(name), p);
+    // A route far out has a length like any other: there and back, 2e200.
+    EXPECT_EQ(CapacitatedVehicleRoutingProblem(1, {1}, {{0, 0}, {1e200, 0}}, 1).Evaluate({1}), 2e200);
 }
 
 TEST(CapacitatedVehicleRoutingProblem, GenerateRefusesCoordinateBoundsThatAreNotFinite)

@@ -30,6 +30,18 @@ TEST(Point, MeasuresEuclideanDistance)
     EXPECT_DOUBLE_EQ(Point(1, 1).Distance(Point(2, 2)), std::sqrt(2.0));
 }
 
+// Points far out are still points: a distance that a double can hold is
+// measured, even where the squares of its legs are beyond the largest double.
+TEST(Point, MeasuresDistancesBetweenFarPoints)
+{
+    EXPECT_EQ(Point(0, 0).Distance(Point(1e200, 0)), 1e200);
+    EXPECT_EQ(Point(0, -1e300).Distance(Point(0, 1e300)), 2e300);
+    EXPECT_DOUBLE_EQ(Point(-3e200, 0).Distance(Point(0, 4e200)), 5e200);
+    EXPECT_EQ(Point(0, 0).Distance(Point(DBL_MAX, 0)), DBL_MAX);
+    // Only a distance beyond the largest double is infinite.
+    EXPECT_EQ(Point(-DBL_MAX, 0).Distance(Point(DBL_MAX, 0)), HUGE_VAL);
+}
+
 TEST(Random, SameSeedSameSequence)
 {
     Random a(12345), b(12345);

@@ -73,6 +73,8 @@ TEST(TravellingSalesmanProblem, SetDataAcceptsEveryFiniteCoordinate)
     p.SetData(5, points);
     EXPECT_EQ(p.GetNumberOfCities(), 5u);
     EXPECT_EQ(AsPairs(p.GetCoordinates()), accepted);
+    // Cities far out have a tour of a length like any other.
+    EXPECT_EQ(TravellingSalesmanProblem(2, {{0, 1e200}, {0, -1e200}}).Evaluate({2, 1}), 4e200);
 }
 
 TEST(TravellingSalesmanProblem, GenerateChecksTheCountThenTheBounds)
