@@ -414,12 +414,10 @@ void Fit(wxGrid* grid, int col, TextWidths& widths)
     const int width = std::max(widestCell, widths.OfLabel(grid, col));
 
     // As the framework does: room around the text becomes the column's width
-    // and minimum; a column with nothing to show gets the default width and
-    // keeps its minimum.
-    if (width == 0) {
-        grid->SetColSize(col, grid->GetDefaultColSize());
+    // and minimum; a column with nothing to show, neither cell nor label,
+    // keeps the width and minimum that it has.
+    if (width == 0)
         return;
-    }
     grid->SetColSize(col, width + 10);
     grid->SetColMinimalWidth(col, width + 10);
 }

@@ -284,7 +284,11 @@ TEST_F(GridHelpers, FittingColumnsMatchesTheFrameworksAutoSize)
             grid->SetCellValue(row, 6, FormatCount(row * 13));
         grid->SetColLabelValue(7, "A heading wider than its cells");
         grid->SetCellValue(0, 7, "1");
+        // With nothing to measure, neither cell nor label, a column keeps
+        // the width and minimum that it had.
         grid->SetColLabelValue(8, "");
+        grid->SetColSize(8, 140);
+        grid->SetColMinimalWidth(8, 33);
     }
     framework->AutoSizeColumns(true);
     for (ProbedGrid* grid : fitted) {

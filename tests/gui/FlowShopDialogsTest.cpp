@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include <wx/radiobox.h>
+#include <wx/spinctrl.h>
 
 #include "CreateDataFSSPDialog.h"
 #include "DialogTestSupport.h"
@@ -362,11 +363,22 @@ protected:
     wxGrid* grid = nullptr;
 };
 
-// The schedule has a column per job: the machines size nothing.
+// The schedule has a column per job, each cell edited as a job number: the
+// machines size nothing.
 TEST_F(EvaluateFlowShop, HasAColumnPerJob)
 {
     OpenWith(Matrix(7, std::vector<double>(4, 1)));
     EXPECT_EQ(Numbered(4), ColumnLabels(grid));
+    for (int col = 0; col < 4; ++col) {
+        grid->SetGridCursor(0, col);
+        grid->EnableCellEditControl();
+        const wxGridCellEditorPtr editor(grid->GetCellEditor(0, col));
+        auto* spin = dynamic_cast<wxSpinCtrl*>(editor->GetControl());
+        ASSERT_NE(nullptr, spin) << col;
+        EXPECT_EQ(1, spin->GetMin()) << col;
+        EXPECT_EQ(4, spin->GetMax()) << col;
+        grid->DisableCellEditControl();
+    }
     EXPECT_EQ((Texts{"Permutative flow shop scheduling problem",
                      "Flow shop scheduling problem with blocking",
                      "Flow shop scheduling problem with no wait"}),
