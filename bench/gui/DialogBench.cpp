@@ -15,11 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <numeric>
-#include <stdexcept>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -38,6 +35,7 @@
 #include "MenuDialog.h"
 #include "QuadraticAssignmentProblem.h"
 #include "ScheduleGenerator.h"
+#include "ScratchDir.h"
 #include "TravellingSalesmanProblem.h"
 
 namespace {
@@ -140,36 +138,6 @@ wxString FieldText(const wxString& label)
         return "100";
     return "1000";
 }
-
-std::string ReadFile(const std::string& fileName)
-{
-    std::ifstream in(fileName, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-class ScratchDir {
-public:
-    ScratchDir()
-    {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot create a scratch directory");
-        path = pattern;
-    }
-    ~ScratchDir()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    std::string File(const std::string& name) const { return (path / name).string(); }
-
-private:
-    std::filesystem::path path;
-};
 
 // How long GTK took to close each file chooser, at the end of the handler
 // that ran it; shown apart, as it is not the program's time.

@@ -251,7 +251,7 @@ TEST(CapacitatedVehicleRoutingProblem, SavesAndPrintsItsRecords)
     const std::string name = folder.File("instance.txt");
     const CapacitatedVehicleRoutingProblem p(2, {0.1, 12.5}, {{-1, 2.5}, {3, 0}, {1.0 / 3, 4}}, 20);
     p.Save(name);
-    EXPECT_EQ(ReadText(name), "2\n20\n-1 2.5\n3 0 0.10000000000000001\n0.33333333333333331 4 12.5\n");
+    EXPECT_EQ(ReadFile(name), "2\n20\n-1 2.5\n3 0 0.10000000000000001\n0.33333333333333331 4 12.5\n");
     EXPECT_EQ(CaptureStdout([&] { p.Print(); }),
               "Capacitated vehicle routing problem\n"
               "Vehicle capacity: 20\n"
@@ -303,9 +303,9 @@ TEST(CapacitatedVehicleRoutingProblem, EvaluateAndSaveWritesTheSolution)
     ScratchFolder folder;
     const std::string name = folder.File("solution.txt");
     EXPECT_EQ(Sample(1).EvaluateAndSave({2, 1}, name), 16);
-    EXPECT_EQ(ReadText(name), "2 1 \n16");
+    EXPECT_EQ(ReadFile(name), "2 1 \n16");
     Sample().SaveSolution({1, 2}, 0.1, name);
-    EXPECT_EQ(ReadText(name), "1 2 \n0.10000000000000001");
+    EXPECT_EQ(ReadFile(name), "1 2 \n0.10000000000000001");
 }
 
 } // namespace

@@ -105,7 +105,7 @@ TEST(LinearAssignmentProblem, SavesAndPrintsRowLines)
     const std::string name = folder.File("instance.txt");
     const LinearAssignmentProblem p(2, {{0.1, 12.5}, {1.0 / 3, 0}});
     p.Save(name);
-    EXPECT_EQ(ReadText(name), "2\n0.10000000000000001 12.5 \n0.33333333333333331 0 \n");
+    EXPECT_EQ(ReadFile(name), "2\n0.10000000000000001 12.5 \n0.33333333333333331 0 \n");
     EXPECT_EQ(CaptureStdout([&] { p.Print(); }),
               "Linear assignment problem\n"
               "Number of objects: 2\n"
@@ -153,9 +153,9 @@ TEST(LinearAssignmentProblem, FileVariantsWriteTheirValue)
     const std::string name = folder.File("solution.txt");
     const LinearAssignmentProblem p(2, {{0.1, 4}, {2, 0.2}});
     EXPECT_EQ(p.EvaluateSumAndSave({1, 2}, name), 0.1 + 0.2);
-    EXPECT_EQ(ReadText(name), "1 2 \n0.30000000000000004");
+    EXPECT_EQ(ReadFile(name), "1 2 \n0.30000000000000004");
     EXPECT_EQ(p.EvaluateBottleneckAndSave({2, 1}, name), 4);
-    EXPECT_EQ(ReadText(name), "2 1 \n4");
+    EXPECT_EQ(ReadFile(name), "2 1 \n4");
 }
 
 } // namespace

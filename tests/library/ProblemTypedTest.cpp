@@ -208,7 +208,7 @@ protected:
     {
         const std::string name = folder.File("instance.txt");
         original.Save(name);
-        EXPECT_EQ(ReadText(name), reference::Save(original)) << "other bytes than the streams write";
+        EXPECT_EQ(ReadFile(name), reference::Save(original)) << "other bytes than the streams write";
         Traits::ExpectEqual(Problem(name), original);
     }
 
@@ -300,7 +300,7 @@ TYPED_TEST(ProblemTest, FailedSaveLeavesTheOldFile)
     for (const auto& failure : failures)
         ExpectThrowWithMessage<std::runtime_error>([&] { problem.Save(failure[0]); },
                                                    failure[1] + failure[0]);
-    EXPECT_EQ(ReadText(existing), old);
+    EXPECT_EQ(ReadFile(existing), old);
     EXPECT_EQ(this->folder.Names(), (std::vector<std::string>{"existing.txt", "sub"}));
     problem.Save(existing);
     TestFixture::Traits::ExpectEqual(TypeParam(existing), problem);

@@ -7,12 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <dirent.h>
 #include <fstream>
 #include <functional>
 #include <iostream>
-#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -20,6 +18,7 @@
 #include <vector>
 
 #include "Point.h"
+#include "ScratchDir.h"
 
 // The names in a folder, sorted.
 inline std::vector<std::string> NamesIn(const std::string& path)
@@ -37,39 +36,16 @@ inline std::vector<std::string> NamesIn(const std::string& path)
     return names;
 }
 
-class ScratchFolder {
+// A test's folder (ScratchDir.h) that also lists what it holds.
+class ScratchFolder : public ScratchDir {
 public:
-    ScratchFolder()
-    {
-        std::string pattern = ::testing::TempDir() + "velmora-XXXXXX";
-        if (mkdtemp(&pattern[0]) == nullptr)
-            ADD_FAILURE() << "cannot create a scratch folder";
-        path = pattern;
-    }
-    ~ScratchFolder()
-    {
-        std::system(("rm -rf '" + path + "'").c_str());
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    std::string File(const std::string& name) const { return path + "/" + name; }
-
-    // The names in the folder, sorted; shows leftover temporary files.
-    std::vector<std::string> Names() const { return NamesIn(path); }
-
-    std::string path;
+    // The names in the folder, sorted: shows leftover temporary files.
+    std::vector<std::string> Names() const { return NamesIn(Path()); }
 };
 
 inline void WriteText(const std::string& fileName, const std::string& content)
 {
     std::ofstream(fileName, std::ios::binary) << content;
-}
-
-inline std::string ReadText(const std::string& fileName)
-{
-    std::ifstream file(fileName, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 // Runs `action` and returns what it wrote to standard output.

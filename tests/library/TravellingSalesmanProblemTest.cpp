@@ -196,7 +196,7 @@ TEST(TravellingSalesmanProblem, SavesAndPrintsItsRecords)
     const std::string name = folder.File("instance.txt");
     const TravellingSalesmanProblem p(2, {{0.1, -12.5}, {1.0 / 3, 3}});
     p.Save(name);
-    EXPECT_EQ(ReadText(name), "2\n0.10000000000000001 -12.5\n0.33333333333333331 3\n");
+    EXPECT_EQ(ReadFile(name), "2\n0.10000000000000001 -12.5\n0.33333333333333331 3\n");
     EXPECT_EQ(CaptureStdout([&] { p.Print(); }),
               "Travelling salesman problem\n"
               "Number of cities: 2\n"
@@ -254,9 +254,9 @@ TEST(TravellingSalesmanProblem, EvaluateAndSaveWritesTheSolution)
     const std::string name = folder.File("solution.txt");
     const TravellingSalesmanProblem p = Sample();
     EXPECT_EQ(p.EvaluateAndSave({3, 2, 4, 1}, name), 18);
-    EXPECT_EQ(ReadText(name), "3 2 4 1 \n18");
+    EXPECT_EQ(ReadFile(name), "3 2 4 1 \n18");
     p.SaveSolution({2, 1}, 12.5, name);
-    EXPECT_EQ(ReadText(name), "2 1 \n12.5");
+    EXPECT_EQ(ReadFile(name), "2 1 \n12.5");
 }
 
 } // namespace
