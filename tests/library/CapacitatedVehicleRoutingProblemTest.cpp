@@ -10,7 +10,6 @@
 using velmora::CapacitatedVehicleRoutingProblem;
 using velmora::Point;
 using Pairs = std::vector<std::pair<double, double>>;
-using velmora::Schedule;
 
 namespace {
 
@@ -284,18 +283,11 @@ TEST(CapacitatedVehicleRoutingProblem, EvaluateCutsTheScheduleIntoRoutes)
 
 TEST(CapacitatedVehicleRoutingProblem, InvalidSchedulesWriteNoFile)
 {
+    using P = CapacitatedVehicleRoutingProblem;
     ScratchFolder folder;
-    const std::string name = folder.File("solution.txt");
-    const CapacitatedVehicleRoutingProblem p = Sample();
-    for (const Schedule& s :
-         {Schedule{}, Schedule{1}, Schedule{1, 2, 1}, Schedule{2, 2}, Schedule{0, 1}, Schedule{1, 3}}) {
-        EXPECT_FALSE(p.IsValidSchedule(s));
-        ExpectFailures<std::invalid_argument>({
-            {"evaluate", [&] { p.Evaluate(s); }, kSchedule},
-            {"evaluate and save", [&] { p.EvaluateAndSave(s, name); }, kSchedule},
-        });
-    }
-    EXPECT_TRUE(folder.Names().empty());
+    ExpectInvalidSchedulesWriteNoFile<P>(
+        folder, Sample(), {{}, {1}, {1, 2, 1}, {2, 2}, {0, 1}, {1, 3}}, kSchedule,
+        {{"evaluate", &P::Evaluate, &P::EvaluateAndSave}});
 }
 
 TEST(CapacitatedVehicleRoutingProblem, EvaluateAndSaveWritesTheSolution)

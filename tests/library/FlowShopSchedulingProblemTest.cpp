@@ -201,22 +201,13 @@ TEST(FlowShopSchedulingProblem, OneJobOrOneMachineGivesTheSumInEveryModel)
 
 TEST(FlowShopSchedulingProblem, InvalidSchedulesWriteNoFile)
 {
+    using P = FlowShopSchedulingProblem;
     ScratchFolder folder;
-    const std::string name = folder.File("solution.txt");
-    const FlowShopSchedulingProblem p = Sample();
-    for (const Schedule& s : {Schedule{}, Schedule{1, 2}, Schedule{1, 2, 3, 1}, Schedule{1, 1, 2},
-                              Schedule{0, 1, 2}, Schedule{1, 2, 4}}) {
-        EXPECT_FALSE(p.IsValidSchedule(s));
-        ExpectFailures<std::invalid_argument>({
-            {"permutative", [&] { p.EvaluatePermutative(s); }, kSchedule},
-            {"blocking", [&] { p.EvaluateWithBlocking(s); }, kSchedule},
-            {"no wait", [&] { p.EvaluateNoWait(s); }, kSchedule},
-            {"permutative and save", [&] { p.EvaluatePermutativeAndSave(s, name); }, kSchedule},
-            {"blocking and save", [&] { p.EvaluateWithBlockingAndSave(s, name); }, kSchedule},
-            {"no wait and save", [&] { p.EvaluateNoWaitAndSave(s, name); }, kSchedule},
-        });
-    }
-    EXPECT_TRUE(folder.Names().empty());
+    ExpectInvalidSchedulesWriteNoFile<P>(
+        folder, Sample(), {{}, {1, 2}, {1, 2, 3, 1}, {1, 1, 2}, {0, 1, 2}, {1, 2, 4}}, kSchedule,
+        {{"permutative", &P::EvaluatePermutative, &P::EvaluatePermutativeAndSave},
+         {"blocking", &P::EvaluateWithBlocking, &P::EvaluateWithBlockingAndSave},
+         {"no wait", &P::EvaluateNoWait, &P::EvaluateNoWaitAndSave}});
 }
 
 TEST(FlowShopSchedulingProblem, FileVariantsWriteTheirValue)

@@ -8,7 +8,6 @@
 
 using velmora::LinearAssignmentProblem;
 using velmora::Matrix;
-using velmora::Schedule;
 
 namespace {
 
@@ -131,20 +130,12 @@ TEST(LinearAssignmentProblem, SumAndBottleneck)
 
 TEST(LinearAssignmentProblem, InvalidSchedulesWriteNoFile)
 {
+    using P = LinearAssignmentProblem;
     ScratchFolder folder;
-    const std::string name = folder.File("solution.txt");
-    const LinearAssignmentProblem p = Sample();
-    for (const Schedule& s : {Schedule{1}, Schedule{1, 2, 1}, Schedule{1, 1}, Schedule{0, 1},
-                              Schedule{2, 3}}) {
-        EXPECT_FALSE(p.IsValidSchedule(s));
-        ExpectFailures<std::invalid_argument>({
-            {"sum", [&] { p.EvaluateSum(s); }, kSchedule},
-            {"bottleneck", [&] { p.EvaluateBottleneck(s); }, kSchedule},
-            {"sum and save", [&] { p.EvaluateSumAndSave(s, name); }, kSchedule},
-            {"bottleneck and save", [&] { p.EvaluateBottleneckAndSave(s, name); }, kSchedule},
-        });
-    }
-    EXPECT_TRUE(folder.Names().empty());
+    ExpectInvalidSchedulesWriteNoFile<P>(
+        folder, Sample(), {{1}, {1, 2, 1}, {1, 1}, {0, 1}, {2, 3}}, kSchedule,
+        {{"sum", &P::EvaluateSum, &P::EvaluateSumAndSave},
+         {"bottleneck", &P::EvaluateBottleneck, &P::EvaluateBottleneckAndSave}});
 }
 
 TEST(LinearAssignmentProblem, FileVariantsWriteTheirValue)

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "IData.h"
 #include "Point.h"
 #include "ScratchDir.h"
 
@@ -92,6 +93,39 @@ void ExpectFailures(const std::vector<FailingCall>& table)
         SCOPED_TRACE(row.what);
         ExpectThrowWithMessage<Exception>(row.call, row.message);
     }
+}
+
+// An objective of a problem class and its variant that writes the solution
+// file; a failure table names them "<name>" and "<name> and save".
+template <typename Problem>
+struct ObjectiveWithFile {
+    std::string name;
+    double (Problem::*evaluate)(const velmora::Schedule&) const;
+    double (Problem::*evaluateAndSave)(const velmora::Schedule&, const std::string&) const;
+};
+
+// Expects each schedule to fail IsValidSchedule and every objective, plain and
+// with its file variant, to refuse it with `message`, leaving the folder empty.
+template <typename Problem>
+void ExpectInvalidSchedulesWriteNoFile(const ScratchFolder& folder, const Problem& problem,
+                                       const std::vector<velmora::Schedule>& schedules,
+                                       const std::string& message,
+                                       const std::vector<ObjectiveWithFile<Problem>>& objectives)
+{
+    const std::string name = folder.File("solution.txt");
+    for (const velmora::Schedule& schedule : schedules) {
+        EXPECT_FALSE(problem.IsValidSchedule(schedule));
+        std::vector<FailingCall> calls;
+        for (const auto& objective : objectives)
+            calls.push_back({objective.name,
+                             [&] { (problem.*objective.evaluate)(schedule); }, message});
+        for (const auto& objective : objectives)
+            calls.push_back({objective.name + " and save",
+                             [&] { (problem.*objective.evaluateAndSave)(schedule, name); },
+                             message});
+        ExpectFailures<std::invalid_argument>(calls);
+    }
+    EXPECT_TRUE(folder.Names().empty());
 }
 
 // Writes `content` into a file of the folder and loads a problem from it.

@@ -234,18 +234,12 @@ TEST(TravellingSalesmanProblem, RotatingOrReversingATourKeepsItsLength)
 
 TEST(TravellingSalesmanProblem, InvalidSchedulesWriteNoFile)
 {
+    using P = TravellingSalesmanProblem;
     ScratchFolder folder;
-    const std::string name = folder.File("solution.txt");
-    const TravellingSalesmanProblem p = Sample();
-    for (const Schedule& s : {Schedule{}, Schedule{1, 2, 3}, Schedule{1, 2, 3, 4, 1},
-                              Schedule{1, 2, 3, 3}, Schedule{0, 1, 2, 3}, Schedule{1, 2, 3, 5}}) {
-        EXPECT_FALSE(p.IsValidSchedule(s));
-        ExpectFailures<std::invalid_argument>({
-            {"evaluate", [&] { p.Evaluate(s); }, kSchedule},
-            {"evaluate and save", [&] { p.EvaluateAndSave(s, name); }, kSchedule},
-        });
-    }
-    EXPECT_TRUE(folder.Names().empty());
+    ExpectInvalidSchedulesWriteNoFile<P>(
+        folder, Sample(),
+        {{}, {1, 2, 3}, {1, 2, 3, 4, 1}, {1, 2, 3, 3}, {0, 1, 2, 3}, {1, 2, 3, 5}}, kSchedule,
+        {{"evaluate", &P::Evaluate, &P::EvaluateAndSave}});
 }
 
 TEST(TravellingSalesmanProblem, EvaluateAndSaveWritesTheSolution)
