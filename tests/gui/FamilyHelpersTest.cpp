@@ -13,6 +13,7 @@
 #include "FileDialogs.h"
 #include "GridSupport.h"
 #include "Messages.h"
+#include "PointPairs.h"
 #include "PointSupport.h"
 
 namespace {
@@ -94,14 +95,6 @@ TEST_F(FamilyHelpers, OneCountShapesSeveralSquareGrids)
     }
 }
 
-std::vector<std::pair<double, double>> Pairs(const std::vector<velmora::Point>& points)
-{
-    std::vector<std::pair<double, double>> pairs;
-    for (const velmora::Point& point : points)
-        pairs.emplace_back(point.x, point.y);
-    return pairs;
-}
-
 // The vehicle routing keeps its depot at coordinate 0: grid row i is
 // coordinate i + 1, the depot stands in two fields.
 TEST_F(FamilyHelpers, PointsGoThroughRowsAndFieldsWithTheDepotFirst)
@@ -125,16 +118,16 @@ TEST_F(FamilyHelpers, PointsGoThroughRowsAndFieldsWithTheDepotFirst)
     EXPECT_EQ(0, textEvents);
 
     std::vector<velmora::Point> read = ReadPoints(customers, 3, 1);
-    EXPECT_EQ(Pairs({{0, 0}, {3, 4}, {-5.5, 6}, {0.1, 1e6}}), Pairs(read));
+    EXPECT_EQ(AsPairs({{0, 0}, {3, 4}, {-5.5, 6}, {0.1, 1e6}}), AsPairs(read));
     read[0] = ReadPoint(x, y);
-    EXPECT_EQ(Pairs(coordinates), Pairs(read));
+    EXPECT_EQ(AsPairs(coordinates), AsPairs(read));
 
     // The travelling salesman: no offset; what is no number reads as 0.
     wxGrid* cities = Grid(2, 2);
     FillPoints(cities, {{7, 8}, {9, 10}});
     cities->SetCellValue(1, 0, "-");
-    EXPECT_EQ(Pairs({{7, 8}, {0, 10}}), Pairs(ReadPoints(cities, 2)));
-    EXPECT_EQ(Pairs({{7, 8}, {0, 10}, {0, 0}}), Pairs(ReadPoints(cities, 3)));
+    EXPECT_EQ(AsPairs({{7, 8}, {0, 10}}), AsPairs(ReadPoints(cities, 2)));
+    EXPECT_EQ(AsPairs({{7, 8}, {0, 10}, {0, 0}}), AsPairs(ReadPoints(cities, 3)));
 }
 
 TEST_F(FamilyHelpers, AnEditingGridTakesTheShapeOfItsMatrix)

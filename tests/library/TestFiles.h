@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "IData.h"
-#include "Point.h"
+#include "PointPairs.h"
 #include "ScratchDir.h"
 
 // The names in a folder, sorted.
@@ -153,13 +153,5 @@ auto Loading(const ScratchFolder& folder)
     };
 }
 
-// Points as (x, y) pairs, which GoogleTest compares and prints.
-inline std::vector<std::pair<double, double>> AsPairs(const std::vector<velmora::Point>& points)
-{
-    std::vector<std::pair<double, double>> pairs;
-    for (const velmora::Point& point : points)
-        pairs.emplace_back(point.x, point.y);
-    return pairs;
-}
 
 #endif
