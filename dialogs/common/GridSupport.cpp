@@ -50,12 +50,6 @@ void NumberColumns(wxGrid* grid)
         grid->SetColLabelValue(col, FormatCount(col + 1));
 }
 
-void SetRealColumns(wxGrid* grid, std::initializer_list<int> columns)
-{
-    for (int col : columns)
-        grid->SetColFormatFloat(col, -1, 17);
-}
-
 void SetAllColumnsReal(wxGrid* grid)
 {
     for (int col = 0; col < grid->GetNumberCols(); ++col)
