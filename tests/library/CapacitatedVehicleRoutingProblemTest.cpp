@@ -5,6 +5,7 @@
 #include <set>
 
 #include "CapacitatedVehicleRoutingProblem.h"
+#include "PointPairs.h"
 #include "TestFiles.h"
 
 using velmora::CapacitatedVehicleRoutingProblem;

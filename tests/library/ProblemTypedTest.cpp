@@ -20,6 +20,7 @@
 #include "QuadraticAssignmentProblem.h"
 #include "TravellingSalesmanProblem.h"
 #include "Differential.h"
+#include "PointPairs.h"
 #include "TestFiles.h"
 
 using namespace velmora;

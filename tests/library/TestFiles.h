@@ -1,8 +1,9 @@
 #ifndef VELMORA_TESTS_TESTFILES_H
 #define VELMORA_TESTS_TESTFILES_H
 
-// Scratch files for the library tests: every test gets its own folder, removed
-// with everything in it when the test ends.
+// What the library tests share: a scratch folder per test, removed with
+// everything in it when the test ends; tables of failing calls with their exact
+// messages; instances loaded from a text.
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,9 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "IData.h"
-#include "PointPairs.h"
 #include "ScratchDir.h"
 
 // The names in a folder, sorted.

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "TestFiles.h"
+#include "PointPairs.h"
 #include "TravellingSalesmanProblem.h"
 
 using velmora::Point;
