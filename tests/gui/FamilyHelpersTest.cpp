@@ -1,4 +1,4 @@
-// The shared helpers that the members after the knapsack build on: grids
+// The shared helpers that the family members build on: grids
 // shaped by one or two counts, points, matrices shown for editing, objectives
 // taken from member functions, the file dialogs, the library's strings and
 // the editing dialogs' validators.
