@@ -102,7 +102,8 @@ public:
         char buffer[32];
         std::to_chars_result result;
         if constexpr (std::is_floating_point_v<T>)
-            result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
+            result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                   std::chars_format::general, 17);
         else
             result = std::to_chars(buffer, buffer + sizeof buffer, value);
         text.append(buffer, result.ptr);

@@ -816,7 +816,8 @@ struct TravellingSalesmanCreation {
     static constexpr const char* title = "Create Data Travelling Salesman Problem";
     static inline const std::vector<const char*> texts = {"Number of cities:", "Cities:",
                                                           "Min coordinate:", "Max coordinate:"};
-    static inline const std::vector<FieldRow> topRows = {{"Number of cities:", Accepts::count, 120}};
+    static inline const std::vector<FieldRow> topRows = {
+        {"Number of cities:", Accepts::count, 120}};
     static inline const std::vector<FieldRow> dataRows = {};
     static inline const std::vector<FieldRow> bounds = {{"Min coordinate:", Accepts::coordinate},
                                                         {"Max coordinate:", Accepts::coordinate}};

@@ -151,7 +151,8 @@ TEST_F(FamilyHelpers, ObjectivesComeFromMemberFunctionsWhateverTheyReturn)
         &BinPackingProblem::GetNumberOfObjects,
         ScheduleKind::permutation,
         "Schedule must be permutation of objects.",
-        {{"Bin packing problem", &BinPackingProblem::Evaluate, &BinPackingProblem::EvaluateAndSave}},
+        {{"Bin packing problem", &BinPackingProblem::Evaluate,
+          &BinPackingProblem::EvaluateAndSave}},
     };
     const BinPackingProblem instance(3, {1, 1, 1}, 2);
     EXPECT_EQ(3u, rules.ElementCount(instance));

@@ -120,7 +120,8 @@ TEST(CapacitatedVehicleRoutingProblem, AnyFinitePositionIsAccepted)
     p.Save(name);
     ExpectSame(CapacitatedVehicleRoutingProblem(name), p);
     // A route far out has a length like any other: there and back, 2e200.
-    EXPECT_EQ(CapacitatedVehicleRoutingProblem(1, {1}, {{0, 0}, {1e200, 0}}, 1).Evaluate({1}), 2e200);
+    const CapacitatedVehicleRoutingProblem farOut(1, {1}, {{0, 0}, {1e200, 0}}, 1);
+    EXPECT_EQ(farOut.Evaluate({1}), 2e200);
 }
 
 TEST(CapacitatedVehicleRoutingProblem, GenerateRefusesCoordinateBoundsThatAreNotFinite)
@@ -251,7 +252,8 @@ TEST(CapacitatedVehicleRoutingProblem, SavesAndPrintsItsRecords)
     const std::string name = folder.File("instance.txt");
     const CapacitatedVehicleRoutingProblem p(2, {0.1, 12.5}, {{-1, 2.5}, {3, 0}, {1.0 / 3, 4}}, 20);
     p.Save(name);
-    EXPECT_EQ(ReadFile(name), "2\n20\n-1 2.5\n3 0 0.10000000000000001\n0.33333333333333331 4 12.5\n");
+    EXPECT_EQ(ReadFile(name),
+              "2\n20\n-1 2.5\n3 0 0.10000000000000001\n0.33333333333333331 4 12.5\n");
     EXPECT_EQ(CaptureStdout([&] { p.Print(); }),
               "Capacitated vehicle routing problem\n"
               "Vehicle capacity: 20\n"

@@ -64,7 +64,8 @@ void ExpectExtractionLikeStreams(const std::string& line, const std::vector<Kind
     Record record(line);
     std::istringstream stream(line);
     for (std::size_t i = 0; i < kinds.size(); ++i) {
-        SCOPED_TRACE("value " + std::to_string(i + 1) + (kinds[i] == Kind::Count ? " as a count" : " as a double"));
+        SCOPED_TRACE("value " + std::to_string(i + 1) +
+                     (kinds[i] == Kind::Count ? " as a count" : " as a double"));
         bool extracted, streamed;
         if (kinds[i] == Kind::Count) {
             unsigned int value = 7, expected = 7;
@@ -78,7 +79,8 @@ void ExpectExtractionLikeStreams(const std::string& line, const std::vector<Kind
             extracted = record.Extract(value);
             streamed = static_cast<bool>(stream >> expected);
             if (extracted && streamed) {
-                EXPECT_TRUE(reference::Same(value, expected)) << value << " instead of " << expected;
+                EXPECT_TRUE(reference::Same(value, expected))
+                    << value << " instead of " << expected;
             }
         }
         ASSERT_EQ(extracted, streamed);
@@ -235,8 +237,11 @@ TEST(RecordReader, ReadsAcrossItsBufferAsTheStreamsDo)
     for (int i = 0; i < 20000; ++i)
         text << draw(random) << ' ';
     text << "\n";
-    for (int i = 0; i < 30000; ++i)
-        text << draw(random) << ' ' << draw(random) << "\n" << (i % 1000 == 0 ? std::string(70000, ' ') + "\n" : "");
+    for (int i = 0; i < 30000; ++i) {
+        text << draw(random) << ' ' << draw(random) << "\n";
+        if (i % 1000 == 0)
+            text << std::string(70000, ' ') << "\n";
+    }
     text << 1.5; // no line end
     WriteText(name, text.str());
 
@@ -256,7 +261,8 @@ TEST(RecordReader, ReadsAcrossItsBufferAsTheStreamsDo)
     double last = 0;
     reader.Read(last);
     EXPECT_EQ(last, 1.5);
-    ExpectThrowWithMessage<std::runtime_error>([&] { reader.Read(last); }, "Error reading file " + name);
+    ExpectThrowWithMessage<std::runtime_error>([&] { reader.Read(last); },
+                                               "Error reading file " + name);
 }
 
 // ---- Writing files ----
@@ -377,11 +383,13 @@ std::vector<double> ValuesToWrite()
         values.push_back(value);
     }
     for (int i = 0; i < 3000; ++i) {
-        const double nearTop = 9007199254740992.0 + static_cast<double>(static_cast<std::int64_t>(random() % 2001) - 1000);
+        const std::int64_t offset = static_cast<std::int64_t>(random() % 2001) - 1000;
+        const double nearTop = 9007199254740992.0 + static_cast<double>(offset);
         values.push_back(nearTop);
         values.push_back(static_cast<double>(random() >> (random() % 64)));
         values.push_back(std::uniform_real_distribution<double>(0, 1000)(random));
-        values.push_back(std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 2200) - 1100));
+        values.push_back(std::ldexp(static_cast<double>(random() >> 11),
+                                    static_cast<int>(random() % 2200) - 1100));
     }
     return values;
 }
@@ -684,13 +692,15 @@ TEST(FileWriter, KeepsTheOldFileWhenTheFileSystemIsFull)
     FillUp(small.File("filler"));
 
     SCOPED_TRACE("no room for the content");
-    ExpectThrowWithMessage<std::runtime_error>([&] { WriteMuch(name); }, "Error writing file " + name);
+    ExpectThrowWithMessage<std::runtime_error>([&] { WriteMuch(name); },
+                                               "Error writing file " + name);
     EXPECT_EQ(ReadFile(name), old);
     EXPECT_EQ(small.Names(), (std::vector<std::string>{"filler", "out.txt"}));
 
     SCOPED_TRACE("no inode left for a new file");
     WriteText(small.File("last"), "");
-    ExpectThrowWithMessage<std::runtime_error>([&] { WriteMuch(name); }, "Error writing file " + name);
+    ExpectThrowWithMessage<std::runtime_error>([&] { WriteMuch(name); },
+                                               "Error writing file " + name);
     EXPECT_EQ(ReadFile(name), old);
     EXPECT_EQ(small.Names(), (std::vector<std::string>{"filler", "last", "out.txt"}));
 }
