@@ -11,12 +11,6 @@
 
 namespace {
 
-const wxSizerItem* ItemOf(wxWindow* window)
-{
-    wxSizer* sizer = window->GetContainingSizer();
-    return sizer ? sizer->GetItem(window) : nullptr;
-}
-
 const wxSizerItem* ItemOf(wxSizer* parent, wxSizer* child)
 {
     return parent->GetItem(child);

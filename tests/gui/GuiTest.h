@@ -291,6 +291,14 @@ inline void Click(wxButton* button)
     button->ProcessWindowEvent(event);
 }
 
+// The keyboard focus leaving a window, as when the user moves on.
+inline void LoseFocus(wxWindow* window)
+{
+    wxFocusEvent lost(wxEVT_KILL_FOCUS, window->GetId());
+    lost.SetEventObject(window);
+    window->ProcessWindowEvent(lost);
+}
+
 // The mouse pointer entering or leaving a window.
 inline void SendMouse(wxWindow* window, wxEventType type)
 {

@@ -70,11 +70,6 @@ int CountStaticLines(wxWindow* parent)
     return lines;
 }
 
-const wxSizerItem* ItemOf(wxWindow* window)
-{
-    return window->GetContainingSizer()->GetItem(window);
-}
-
 // Each grid keeps the minimum size it had while empty, however many columns
 // it gets.
 void ExpectFixedMinimumGrids(const std::vector<wxGrid*>& grids)

@@ -39,11 +39,6 @@ void TypeRows(wxGrid* grid, const std::vector<std::vector<const char*>>& rows)
             EditCell(grid, row, col, rows[row][col]);
 }
 
-const wxSizerItem* ItemOf(wxWindow* window)
-{
-    return window->GetContainingSizer()->GetItem(window);
-}
-
 // Creation.
 
 struct CreateCVRP : CreateDataCVRPDialog {
@@ -246,13 +241,6 @@ struct EditCVRP : EditDataCVRPDialog {
     using EditDataCVRPDialog::numberOfCustomersText;
     using EditDataCVRPDialog::vehicleCapacityText;
 };
-
-void LoseFocus(wxWindow* field)
-{
-    wxFocusEvent lost(wxEVT_KILL_FOCUS, field->GetId());
-    lost.SetEventObject(field);
-    field->ProcessWindowEvent(lost);
-}
 
 // Depot (0.12345678901234566, -1), with more digits than the creation
 // dialog's fields keep; customer 1 at (3, 0) with demand 1, customer 2 at
