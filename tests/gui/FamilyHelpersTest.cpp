@@ -200,17 +200,6 @@ TEST(LibraryStrings, KeepEveryByteOfAFileName)
     EXPECT_EQ(wxString::FromUTF8("d\xc3\xa1ta"), FromLibraryString("d\xc3\xa1ta"));
 }
 
-// A key as the field receives it; whether the validator let it through.
-bool Accepts(wxTextCtrl* field, wxChar key)
-{
-    wxKeyEvent event(wxEVT_CHAR);
-    event.m_keyCode = key;
-    event.m_uniChar = key;
-    event.SetEventObject(field);
-    field->GetEventHandler()->ProcessEvent(event);
-    return event.GetSkipped();
-}
-
 // The editing dialogs' fields keep the 17 digits that they show: tidying
 // leaves a shown value alone, a digit may replace one of them, and what is no
 // number is still refused.
@@ -230,16 +219,14 @@ TEST_F(FamilyHelpers, EditingValidatorsKeepTheShownDigits)
         field->SetValidator(c.validator);
         const wxString shown = FormatReal(c.value);
         field->ChangeValue(shown);
-        wxFocusEvent lost(wxEVT_KILL_FOCUS, field->GetId());
-        lost.SetEventObject(field);
-        field->ProcessWindowEvent(lost);
+        LoseFocus(field);
         EXPECT_EQ(Utf8(shown), Utf8(field->GetValue()));
 
         field->SetSelection(shown.length() - 1, shown.length());
-        EXPECT_TRUE(Accepts(field, '7'));
-        EXPECT_FALSE(Accepts(field, 'a'));
+        EXPECT_TRUE(KeyGetsThrough(field, '7'));
+        EXPECT_FALSE(KeyGetsThrough(field, 'a'));
         field->SetInsertionPointEnd();
-        EXPECT_FALSE(Accepts(field, '7')); // an 18th digit
+        EXPECT_FALSE(KeyGetsThrough(field, '7')); // an 18th digit
     }
 }
 

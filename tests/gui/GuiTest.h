@@ -299,6 +299,18 @@ inline void LoseFocus(wxWindow* window)
     window->ProcessWindowEvent(lost);
 }
 
+// A key as a field receives it from the keyboard; whether the field's
+// validator let it through.
+inline bool KeyGetsThrough(wxWindow* field, wxChar key)
+{
+    wxKeyEvent event(wxEVT_CHAR);
+    event.m_keyCode = key;
+    event.m_uniChar = key;
+    event.SetEventObject(field);
+    field->GetEventHandler()->ProcessEvent(event);
+    return event.GetSkipped();
+}
+
 // The mouse pointer entering or leaving a window.
 inline void SendMouse(wxWindow* window, wxEventType type)
 {

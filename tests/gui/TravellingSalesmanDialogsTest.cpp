@@ -51,15 +51,9 @@ void TypeCities(wxGrid* grid, const std::vector<TypedCity>& cities)
 std::string TypeKeys(wxTextCtrl* field, const std::string& text)
 {
     field->ChangeValue("");
-    for (char key : text) {
-        wxKeyEvent event(wxEVT_CHAR);
-        event.m_keyCode = key;
-        event.m_uniChar = key;
-        event.SetEventObject(field);
-        field->GetEventHandler()->ProcessEvent(event);
-        if (event.GetSkipped())
+    for (char key : text)
+        if (KeyGetsThrough(field, key))
             field->WriteText(wxString(key));
-    }
     return Utf8(field->GetValue());
 }
 
