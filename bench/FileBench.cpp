@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <system_error>
 #include <unistd.h>
 #include <vector>
 
