@@ -40,17 +40,22 @@
 
 namespace {
 
+using namespace velmora;
+
 // The counts that the size limit applies to.
-unsigned int LargestCount(const velmora::KnapsackProblem& p) { return p.GetNumberOfObjects(); }
-unsigned int LargestCount(const velmora::BinPackingProblem& p) { return p.GetNumberOfObjects(); }
-unsigned int LargestCount(const velmora::LinearAssignmentProblem& p) { return p.GetNumberOfObjects(); }
-unsigned int LargestCount(const velmora::QuadraticAssignmentProblem& p) { return p.GetNumberOfObjects(); }
-unsigned int LargestCount(const velmora::FlowShopSchedulingProblem& p)
+unsigned int LargestCount(const KnapsackProblem& p) { return p.GetNumberOfObjects(); }
+unsigned int LargestCount(const BinPackingProblem& p) { return p.GetNumberOfObjects(); }
+unsigned int LargestCount(const LinearAssignmentProblem& p) { return p.GetNumberOfObjects(); }
+unsigned int LargestCount(const QuadraticAssignmentProblem& p) { return p.GetNumberOfObjects(); }
+unsigned int LargestCount(const FlowShopSchedulingProblem& p)
 {
     return std::max(p.GetNumberOfJobs(), p.GetNumberOfMachines());
 }
-unsigned int LargestCount(const velmora::TravellingSalesmanProblem& p) { return p.GetNumberOfCities(); }
-unsigned int LargestCount(const velmora::CapacitatedVehicleRoutingProblem& p) { return p.GetNumberOfCustomers(); }
+unsigned int LargestCount(const TravellingSalesmanProblem& p) { return p.GetNumberOfCities(); }
+unsigned int LargestCount(const CapacitatedVehicleRoutingProblem& p)
+{
+    return p.GetNumberOfCustomers();
+}
 
 // Reads the whole file into a new instance; only an instance within the size
 // limit replaces the one in the slot.
@@ -74,30 +79,37 @@ void RunDialog(wxWindow* menu)
     dialog.ShowModal();
 }
 
-// The creation, editing and evaluation dialogs of one problem kind.
-struct KindDialogs {
+// What the menu does for one problem kind: load an instance of its class and
+// run its creation, editing and evaluation dialogs.
+struct KindActions {
+    void (*load)(wxWindow* menu, const std::string& fileName);
     void (*create)(wxWindow* menu);
     void (*edit)(wxWindow* menu);
     void (*evaluate)(wxWindow* menu);
 };
 
-template <class Create, class Edit, class Evaluate>
-constexpr KindDialogs Dialogs()
+template <class Problem, class Create, class Edit, class Evaluate>
+constexpr KindActions Actions()
 {
-    return {RunDialog<Create>, RunDialog<Edit>, RunDialog<Evaluate>};
+    return {LoadInstance<Problem>, RunDialog<Create>, RunDialog<Edit>, RunDialog<Evaluate>};
 }
 
-// The dialogs that the menu opens for a kind, one line per kind.
-const KindDialogs& DialogsOf(ProblemKind kind)
+// The class and the dialogs of each kind, one entry per kind.
+const KindActions& ActionsOf(ProblemKind kind)
 {
-    static const KindDialogs table[] = {
-        Dialogs<CreateDataKPDialog, EditDataKPDialog, EvaluateKPDialog>(),
-        Dialogs<CreateDataBPPDialog, EditDataBPPDialog, EvaluateBPPDialog>(),
-        Dialogs<CreateDataLAPDialog, EditDataLAPDialog, EvaluateLAPDialog>(),
-        Dialogs<CreateDataQAPDialog, EditDataQAPDialog, EvaluateQAPDialog>(),
-        Dialogs<CreateDataFSSPDialog, EditDataFSSPDialog, EvaluateFSSPDialog>(),
-        Dialogs<CreateDataTSPDialog, EditDataTSPDialog, EvaluateTSPDialog>(),
-        Dialogs<CreateDataCVRPDialog, EditDataCVRPDialog, EvaluateCVRPDialog>(),
+    static const KindActions table[] = {
+        Actions<KnapsackProblem, CreateDataKPDialog, EditDataKPDialog, EvaluateKPDialog>(),
+        Actions<BinPackingProblem, CreateDataBPPDialog, EditDataBPPDialog, EvaluateBPPDialog>(),
+        Actions<LinearAssignmentProblem, CreateDataLAPDialog, EditDataLAPDialog,
+                EvaluateLAPDialog>(),
+        Actions<QuadraticAssignmentProblem, CreateDataQAPDialog, EditDataQAPDialog,
+                EvaluateQAPDialog>(),
+        Actions<FlowShopSchedulingProblem, CreateDataFSSPDialog, EditDataFSSPDialog,
+                EvaluateFSSPDialog>(),
+        Actions<TravellingSalesmanProblem, CreateDataTSPDialog, EditDataTSPDialog,
+                EvaluateTSPDialog>(),
+        Actions<CapacitatedVehicleRoutingProblem, CreateDataCVRPDialog, EditDataCVRPDialog,
+                EvaluateCVRPDialog>(),
     };
     // The kinds number their table lines: KP is 0, CVRP 6.
     static_assert(std::size(table) == static_cast<size_t>(ProblemKind::CVRP) + 1);
@@ -120,17 +132,17 @@ MenuDialog::~MenuDialog()
 
 void MenuDialog::OnCreateData(wxCommandEvent&)
 {
-    DialogsOf(MainFrame::Get()->problemKind).create(this);
+    ActionsOf(MainFrame::Get()->problemKind).create(this);
 }
 
 void MenuDialog::OnEditData(wxCommandEvent&)
 {
-    DialogsOf(MainFrame::Get()->problemKind).edit(this);
+    ActionsOf(MainFrame::Get()->problemKind).edit(this);
 }
 
 void MenuDialog::OnEvaluateData(wxCommandEvent&)
 {
-    DialogsOf(MainFrame::Get()->problemKind).evaluate(this);
+    ActionsOf(MainFrame::Get()->problemKind).evaluate(this);
 }
 
 void MenuDialog::OnUpdateDataButtons(wxUpdateUIEvent& event)
@@ -144,15 +156,7 @@ void MenuDialog::OnLoadData(wxCommandEvent&)
     if (!fileName)
         return;
     try {
-        switch (MainFrame::Get()->problemKind) {
-        case ProblemKind::KP: LoadInstance<velmora::KnapsackProblem>(this, *fileName); break;
-        case ProblemKind::BPP: LoadInstance<velmora::BinPackingProblem>(this, *fileName); break;
-        case ProblemKind::LAP: LoadInstance<velmora::LinearAssignmentProblem>(this, *fileName); break;
-        case ProblemKind::QAP: LoadInstance<velmora::QuadraticAssignmentProblem>(this, *fileName); break;
-        case ProblemKind::FSSP: LoadInstance<velmora::FlowShopSchedulingProblem>(this, *fileName); break;
-        case ProblemKind::TSP: LoadInstance<velmora::TravellingSalesmanProblem>(this, *fileName); break;
-        case ProblemKind::CVRP: LoadInstance<velmora::CapacitatedVehicleRoutingProblem>(this, *fileName); break;
-        }
+        ActionsOf(MainFrame::Get()->problemKind).load(this, *fileName);
     } catch (const std::exception& error) {
         ShowError(this, error);
     }

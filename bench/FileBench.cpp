@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -102,7 +101,8 @@ public:
         char buffer[32];
         std::to_chars_result result;
         if constexpr (std::is_floating_point_v<T>)
-            result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
+            result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                   std::chars_format::general, 17);
         else
             result = std::to_chars(buffer, buffer + sizeof buffer, value);
         text.append(buffer, result.ptr);

@@ -1,10 +1,7 @@
-// Costs of the library operations at the largest size the program accepts.
+// Costs of the objectives at the largest size the program accepts. Loading
+// and saving are timed beside their charconv reference in FileBench.cpp.
 
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <string>
-#include <unistd.h>
 
 #include "BinPackingProblem.h"
 #include "CapacitatedVehicleRoutingProblem.h"
@@ -20,31 +17,6 @@ using namespace velmora;
 namespace {
 
 constexpr unsigned int kSize = 300;
-
-std::string ScratchFile()
-{
-    return "/tmp/velmora-bench-" + std::to_string(getpid()) + ".txt";
-}
-
-void LapSave(benchmark::State& state)
-{
-    const LinearAssignmentProblem problem(kSize, 0, 1000, false);
-    const std::string name = ScratchFile();
-    for (auto _ : state)
-        problem.Save(name);
-    std::remove(name.c_str());
-}
-BENCHMARK(LapSave);
-
-void LapLoad(benchmark::State& state)
-{
-    const std::string name = ScratchFile();
-    LinearAssignmentProblem(kSize, 0, 1000, false).Save(name);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(LinearAssignmentProblem(name));
-    std::remove(name.c_str());
-}
-BENCHMARK(LapLoad);
 
 void LapEvaluateSum(benchmark::State& state)
 {
@@ -85,26 +57,6 @@ BENCHMARK(BppEvaluate);
 
 QuadraticAssignmentProblem Qap() { return {kSize, 0, 1000, 0, 1000, 0, 1000, false}; }
 
-void QapSave(benchmark::State& state)
-{
-    const QuadraticAssignmentProblem problem = Qap();
-    const std::string name = ScratchFile();
-    for (auto _ : state)
-        problem.Save(name);
-    std::remove(name.c_str());
-}
-BENCHMARK(QapSave);
-
-void QapLoad(benchmark::State& state)
-{
-    const std::string name = ScratchFile();
-    Qap().Save(name);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(QuadraticAssignmentProblem(name));
-    std::remove(name.c_str());
-}
-BENCHMARK(QapLoad);
-
 void QapEvaluateSum(benchmark::State& state)
 {
     const QuadraticAssignmentProblem problem = Qap();
@@ -125,26 +77,6 @@ BENCHMARK(QapEvaluateBottleneck);
 
 // The largest shop the program accepts: 300 jobs on 300 machines.
 FlowShopSchedulingProblem Fssp() { return {kSize, kSize, 1, 1000, false}; }
-
-void FsspSave(benchmark::State& state)
-{
-    const FlowShopSchedulingProblem problem = Fssp();
-    const std::string name = ScratchFile();
-    for (auto _ : state)
-        problem.Save(name);
-    std::remove(name.c_str());
-}
-BENCHMARK(FsspSave);
-
-void FsspLoad(benchmark::State& state)
-{
-    const std::string name = ScratchFile();
-    Fssp().Save(name);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(FlowShopSchedulingProblem(name));
-    std::remove(name.c_str());
-}
-BENCHMARK(FsspLoad);
 
 template <double (FlowShopSchedulingProblem::*Makespan)(const Schedule&) const>
 void FsspEvaluate(benchmark::State& state)

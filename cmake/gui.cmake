@@ -23,6 +23,7 @@ if(GUI_SOURCES)
   file(GLOB GUI_TESTS CONFIGURE_DEPENDS tests/gui/*.cpp)
   if(GUI_TESTS)
     add_executable(gui_tests ${GUI_TESTS})
+    target_include_directories(gui_tests PRIVATE tests/support)
     target_link_libraries(gui_tests PRIVATE velmora_gui GTest::gtest)
     target_compile_definitions(gui_tests PRIVATE TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
     add_test(NAME gui_tests

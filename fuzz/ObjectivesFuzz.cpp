@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <type_traits>
 #include <string>
 #include <sys/stat.h>
@@ -48,6 +47,14 @@ bool IsPermutation(Schedule schedule, unsigned int n)
     return schedule.size() == n;
 }
 
+// The rule of every class but the knapsack: a permutation of all elements.
+struct PermutationRule {
+    static bool Valid(const Schedule& schedule, unsigned int n)
+    {
+        return IsPermutation(schedule, n);
+    }
+};
+
 template <>
 struct Rules<KnapsackProblem> {
     using Value = double;
@@ -68,11 +75,10 @@ struct Rules<KnapsackProblem> {
 };
 
 template <>
-struct Rules<BinPackingProblem> {
+struct Rules<BinPackingProblem> : PermutationRule {
     using Value = unsigned int;
     static constexpr const char* kInvalid = "Schedule must be permutation of objects.";
     static unsigned int Size(const BinPackingProblem& p) { return p.GetNumberOfObjects(); }
-    static bool Valid(const Schedule& schedule, unsigned int n) { return IsPermutation(schedule, n); }
     static std::vector<Objective<BinPackingProblem, Value>> Objectives()
     {
         return {{&BinPackingProblem::Evaluate, &BinPackingProblem::EvaluateAndSave}};
@@ -80,11 +86,10 @@ struct Rules<BinPackingProblem> {
 };
 
 template <>
-struct Rules<LinearAssignmentProblem> {
+struct Rules<LinearAssignmentProblem> : PermutationRule {
     using Value = double;
     static constexpr const char* kInvalid = "Schedule must be permutation of objects.";
     static unsigned int Size(const LinearAssignmentProblem& p) { return p.GetNumberOfObjects(); }
-    static bool Valid(const Schedule& schedule, unsigned int n) { return IsPermutation(schedule, n); }
     static std::vector<Objective<LinearAssignmentProblem, Value>> Objectives()
     {
         using P = LinearAssignmentProblem;
@@ -94,11 +99,10 @@ struct Rules<LinearAssignmentProblem> {
 };
 
 template <>
-struct Rules<QuadraticAssignmentProblem> {
+struct Rules<QuadraticAssignmentProblem> : PermutationRule {
     using Value = double;
     static constexpr const char* kInvalid = "Schedule must be permutation of objects.";
     static unsigned int Size(const QuadraticAssignmentProblem& p) { return p.GetNumberOfObjects(); }
-    static bool Valid(const Schedule& schedule, unsigned int n) { return IsPermutation(schedule, n); }
     static std::vector<Objective<QuadraticAssignmentProblem, Value>> Objectives()
     {
         using P = QuadraticAssignmentProblem;
@@ -108,11 +112,10 @@ struct Rules<QuadraticAssignmentProblem> {
 };
 
 template <>
-struct Rules<FlowShopSchedulingProblem> {
+struct Rules<FlowShopSchedulingProblem> : PermutationRule {
     using Value = double;
     static constexpr const char* kInvalid = "Schedule must be permutation of jobs.";
     static unsigned int Size(const FlowShopSchedulingProblem& p) { return p.GetNumberOfJobs(); }
-    static bool Valid(const Schedule& schedule, unsigned int n) { return IsPermutation(schedule, n); }
     static std::vector<Objective<FlowShopSchedulingProblem, Value>> Objectives()
     {
         using P = FlowShopSchedulingProblem;
@@ -123,23 +126,25 @@ struct Rules<FlowShopSchedulingProblem> {
 };
 
 template <>
-struct Rules<TravellingSalesmanProblem> {
+struct Rules<TravellingSalesmanProblem> : PermutationRule {
     using Value = double;
     static constexpr const char* kInvalid = "Schedule must be permutation of cities.";
     static unsigned int Size(const TravellingSalesmanProblem& p) { return p.GetNumberOfCities(); }
-    static bool Valid(const Schedule& schedule, unsigned int n) { return IsPermutation(schedule, n); }
     static std::vector<Objective<TravellingSalesmanProblem, Value>> Objectives()
     {
-        return {{&TravellingSalesmanProblem::Evaluate, &TravellingSalesmanProblem::EvaluateAndSave}};
+        using P = TravellingSalesmanProblem;
+        return {{&P::Evaluate, &P::EvaluateAndSave}};
     }
 };
 
 template <>
-struct Rules<CapacitatedVehicleRoutingProblem> {
+struct Rules<CapacitatedVehicleRoutingProblem> : PermutationRule {
     using Value = double;
     static constexpr const char* kInvalid = "Schedule must be permutation of customers.";
-    static unsigned int Size(const CapacitatedVehicleRoutingProblem& p) { return p.GetNumberOfCustomers(); }
-    static bool Valid(const Schedule& schedule, unsigned int n) { return IsPermutation(schedule, n); }
+    static unsigned int Size(const CapacitatedVehicleRoutingProblem& p)
+    {
+        return p.GetNumberOfCustomers();
+    }
     static std::vector<Objective<CapacitatedVehicleRoutingProblem, Value>> Objectives()
     {
         using P = CapacitatedVehicleRoutingProblem;
@@ -186,7 +191,8 @@ void CheckObjectives(const std::string& instance, const std::string& scheduleFil
 
     const bool valid = problem.IsValidSchedule(schedule);
     if (valid != Rules<Problem>::Valid(schedule, Rules<Problem>::Size(problem)))
-        ScratchFile::Fail(std::string("IsValidSchedule says the schedule is ") + (valid ? "valid" : "invalid"));
+        ScratchFile::Fail(std::string("IsValidSchedule says the schedule is ") +
+                          (valid ? "valid" : "invalid"));
 
     const std::string& solution = fuzz::SavedFile().Path();
     int index = 0;
@@ -196,14 +202,16 @@ void CheckObjectives(const std::string& instance, const std::string& scheduleFil
         if (!valid && value.failure != Failure<std::invalid_argument>(Rules<Problem>::kInvalid))
             ScratchFile::Fail(which + "an invalid schedule " + value.Describe());
         const bool mayNotFit = std::is_same<Problem, KnapsackProblem>::value;
-        if (valid && !value.result &&
-            !(mayNotFit && value.failure == Failure<std::runtime_error>("Knapsack capacity exceeded.")))
+        const std::string exceeded = Failure<std::runtime_error>("Knapsack capacity exceeded.");
+        if (valid && !value.result && !(mayNotFit && value.failure == exceeded))
             ScratchFile::Fail(which + "a valid schedule " + value.Describe());
 
         std::remove(solution.c_str());
-        const auto saved = reference::Try([&] { return (problem.*objective.evaluateAndSave)(schedule, solution); });
+        const auto saved = reference::Try(
+            [&] { return (problem.*objective.evaluateAndSave)(schedule, solution); });
         if (!reference::Same(saved, value))
-            ScratchFile::Fail(which + "the objective " + value.Describe() + ", its file variant " + saved.Describe());
+            ScratchFile::Fail(which + "the objective " + value.Describe() + ", its file variant " +
+                              saved.Describe());
         if (!saved.result) {
             if (Exists(solution))
                 ScratchFile::Fail(which + "a failed evaluation wrote a solution file");
@@ -215,8 +223,10 @@ void CheckObjectives(const std::string& instance, const std::string& scheduleFil
         if (ScheduleGenerator().Load(solution) != schedule)
             ScratchFile::Fail(which + "the solution file loads as another schedule");
         const std::string valueLine = written.substr(written.rfind('\n') + 1);
-        if (std::isfinite(static_cast<double>(*saved.result)) && !ReadsBackAs(valueLine, *saved.result))
-            ScratchFile::Fail(which + "the value line \"" + valueLine + "\" does not read back as the value");
+        if (std::isfinite(static_cast<double>(*saved.result)) &&
+            !ReadsBackAs(valueLine, *saved.result))
+            ScratchFile::Fail(which + "the value line \"" + valueLine +
+                              "\" does not read back as the value");
     }
 }
 
@@ -231,9 +241,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (bar == std::string::npos)
         return 0;
     static const ScratchFile instanceFile("instance"), scheduleFile("schedule");
-    const std::string& instance = instanceFile.Write(reinterpret_cast<const uint8_t*>(text.data()), bar);
-    const std::string& schedule = scheduleFile.Write(reinterpret_cast<const uint8_t*>(text.data()) + bar + 1,
-                                                     text.size() - bar - 1);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const std::string& instance = instanceFile.Write(bytes, bar);
+    const std::string& schedule = scheduleFile.Write(bytes + bar + 1, text.size() - bar - 1);
     // '0' chooses the knapsack, '1' bin packing, and so on.
     switch ((data[0] + 1) % 7) {
     case 0: CheckObjectives<KnapsackProblem>(instance, schedule); break;

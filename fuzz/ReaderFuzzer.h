@@ -104,7 +104,8 @@ void ExpectSameOutcome(const reference::Outcome<Result>& library,
 {
     if (!reference::Same(library, streams))
         ScratchFile::Fail("the library " + library.Describe() + ", the stream reference " +
-                          streams.Describe() + (library.result && streams.result ? ", to other values" : ""));
+                          streams.Describe() +
+                          (library.result && streams.result ? ", to other values" : ""));
 }
 
 // The whole check for a problem class.

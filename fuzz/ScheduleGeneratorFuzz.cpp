@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     velmora::ScheduleGenerator generator;
     const std::string& input = velmora::fuzz::InputFile().Write(data, size);
     const auto loaded = reference::Try([&] { return generator.Load(input); });
-    velmora::fuzz::ExpectSameOutcome(loaded, reference::Try([&] { return reference::LoadSchedule(input); }));
+    velmora::fuzz::ExpectSameOutcome(
+        loaded, reference::Try([&] { return reference::LoadSchedule(input); }));
     velmora::fuzz::ExpectCleanFailure(loaded, input);
     if (!loaded.result || loaded.result->empty())
         return 0;

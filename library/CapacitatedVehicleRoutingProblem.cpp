@@ -1,6 +1,5 @@
 #include "CapacitatedVehicleRoutingProblem.h"
 
-#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -19,13 +18,6 @@ namespace {
 // read back. Any finite position, however far out, is a valid one.
 const char* const nonFiniteCoordinates =
     "Coordinates of depot and customers must be finite numbers.";
-
-bool AllFinite(const std::vector<Point>& points)
-{
-    return std::all_of(points.begin(), points.end(), [](const Point& point) {
-        return std::isfinite(point.x) && std::isfinite(point.y);
-    });
-}
 
 } // namespace
 
@@ -99,7 +91,7 @@ void CapacitatedVehicleRoutingProblem::SetData(unsigned int numberOfCustomers,
         "Length of array of demands of customers must equal to number of customers.",
         [&](double demand) { return support::IsPositive(demand) && demand <= vehicleCapacity; },
         "Demand of customer must be greater than zero and less than or equal to vehicle capacity.");
-    Require(AllFinite(coordinates), nonFiniteCoordinates);
+    Require(support::AllFinite(coordinates), nonFiniteCoordinates);
 
     // Copied before anything is assigned, so that a failed allocation changes nothing.
     std::vector<double> newDemands = demands;

@@ -1,5 +1,6 @@
 #include "Support.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <vector>
@@ -18,6 +19,13 @@ bool IsPermutation(const Schedule& schedule, unsigned int n)
         seen[number - 1] = true;
     }
     return true;
+}
+
+bool AllFinite(const std::vector<Point>& points)
+{
+    return std::all_of(points.begin(), points.end(), [](const Point& point) {
+        return std::isfinite(point.x) && std::isfinite(point.y);
+    });
 }
 
 double TruncateToInt(double value)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "IData.h"
+#include "Point.h"
 #include "Random.h"
 
 namespace velmora {
@@ -46,6 +47,10 @@ inline void Require(bool condition, const char* message)
 // saved file.
 inline bool IsPositive(double value) { return std::isfinite(value) && value > 0; }
 inline bool IsNonNegative(double value) { return std::isfinite(value) && value >= 0; }
+
+// True when both coordinates of every point are finite: the rule of the
+// travelling salesman's and the vehicle routing's positions.
+bool AllFinite(const std::vector<Point>& points);
 
 // Checks a list: first its length against n, then its values in index order.
 template <typename Valid>

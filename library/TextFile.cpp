@@ -188,7 +188,8 @@ bool RecordReader::NextLine(std::string_view& line)
     for (;;) {
         const char* const data = buffer.get();
         if (const void* found = std::memchr(data + scanned, '\n', filled - scanned)) {
-            const std::size_t lineEnd = static_cast<std::size_t>(static_cast<const char*>(found) - data);
+            const std::size_t lineEnd =
+                static_cast<std::size_t>(static_cast<const char*>(found) - data);
             line = std::string_view(data + lineStart, lineEnd - lineStart);
             lineStart = scanned = lineEnd + 1;
             return true;
@@ -429,7 +430,8 @@ int FileWriter::CreateTemporary(bool replacesAFile, unsigned int replacedMode)
             // shortened to the folder's limits, at a character boundary of UTF-8.
             const long nameMax = pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
             const std::size_t nameRoom = nameMax > 0 ? static_cast<std::size_t>(nameMax) : NAME_MAX;
-            const std::size_t pathRoom = folder.size() < PATH_MAX - 1 ? PATH_MAX - 1 - folder.size() : 0;
+            const std::size_t pathRoom =
+                folder.size() < PATH_MAX - 1 ? PATH_MAX - 1 - folder.size() : 0;
             const std::size_t room = std::min(nameRoom, pathRoom);
             std::size_t keep = std::min(name.size(), room > suffixLength ? room - suffixLength : 0);
             while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)

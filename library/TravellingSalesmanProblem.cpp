@@ -17,11 +17,6 @@ namespace {
 // number, and an instance file that cannot be read back.
 const char* const finiteMessage = "Coordinates of cities must be finite numbers.";
 
-bool IsFinite(const Point& point)
-{
-    return std::isfinite(point.x) && std::isfinite(point.y);
-}
-
 } // namespace
 
 TravellingSalesmanProblem::TravellingSalesmanProblem(unsigned int numberOfCities,
@@ -67,8 +62,7 @@ void TravellingSalesmanProblem::SetData(unsigned int numberOfCities,
     Require(numberOfCities > 0, "Number of cities must be greater than zero.");
     Require(coordinates.size() == numberOfCities,
             "Length of array of coordinates of cities must equal to number of cities.");
-    for (const Point& point : coordinates)
-        Require(IsFinite(point), finiteMessage);
+    Require(support::AllFinite(coordinates), finiteMessage);
 
     // Copied before anything is assigned, so that a failed allocation changes nothing.
     std::vector<Point> newCoordinates = coordinates;

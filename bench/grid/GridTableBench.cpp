@@ -3,8 +3,9 @@
 // hold them, in a shown dialog. Each step is timed over the framework's string
 // table (the grids as they were) and over the dialogs' own NumberTable, with
 // the same grid helpers: the helpers take their direct paths only for a
-// NumberTable. Built, not run by CI; run it under Xvfb:
-//   GSETTINGS_BACKEND=memory xvfb-run -a -s "-screen 0 1280x1024x24" ./build/grid_table_bench [runs]
+// NumberTable. Built, not run by CI; run it under Xvfb, with the number of
+// runs (default 5) as its argument:
+//   GSETTINGS_BACKEND=memory xvfb-run -a -s "-screen 0 1280x1024x24" ./build/grid_table_bench 5
 
 #include <algorithm>
 #include <chrono>
@@ -107,9 +108,10 @@ struct PaintWatch {
 
 using Times = std::map<std::string, double>;
 
-const char* const steps[] = {"create and shape", "fill", "fit columns", "first paint", "open (sum)",
-                             "read back",        "empty-cell test", "edit a cell and fit its column",
-                             "repaint", "scroll to the last cell"};
+const char* const steps[] = {"create and shape", "fill", "fit columns", "first paint",
+                             "open (sum)", "read back", "empty-cell test",
+                             "edit a cell and fit its column", "repaint",
+                             "scroll to the last cell"};
 
 Times OneRun(bool numberTable, const std::vector<Matrix>& values)
 {

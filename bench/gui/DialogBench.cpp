@@ -15,8 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <numeric>
 #include <stdexcept>
@@ -38,6 +36,7 @@
 #include "MenuDialog.h"
 #include "QuadraticAssignmentProblem.h"
 #include "ScheduleGenerator.h"
+#include "ScratchDir.h"
 #include "TravellingSalesmanProblem.h"
 
 namespace {
@@ -46,34 +45,46 @@ using namespace velmora;
 
 constexpr unsigned int largest = 300;
 
-// The largest file of each kind: 300 elements (the flow shop: 300 jobs on 300
-// machines) of real values, whose 17-digit texts are the longest the grids
-// show. Every knapsack object fits, so that any schedule evaluates.
+// Each kind with its largest file, 300 elements (the flow shop: 300 jobs on
+// 300 machines) of real values, whose 17-digit texts are the longest the grids
+// show (every knapsack object fits, so that any schedule evaluates), and the
+// labels of its creation dialog's count fields, into each of which "300" is
+// typed. The dialogs are the ones the kind's menu opens. The creation dialog's
+// other fields are filled alike for every kind: "1" in each minimum, "100" in
+// each maximum and "1000" in the rest (capacities, depot coordinates).
 struct Kind {
     ProblemKind kind;
     const char* name;
     void (*writeLargest)(const std::string& fileName);
+    std::vector<const char*> countLabels;
 };
 
 using File = const std::string&;
 
 const Kind kinds[] = {
     {ProblemKind::KP, "KP",
-     [](File f) { KnapsackProblem(largest, 3000, 1, 10, 1, 100, false).Save(f); }},
+     [](File f) { KnapsackProblem(largest, 3000, 1, 10, 1, 100, false).Save(f); },
+     {"Number of objects:"}},
     {ProblemKind::BPP, "BPP",
-     [](File f) { BinPackingProblem(largest, 100, 1, 60, false).Save(f); }},
+     [](File f) { BinPackingProblem(largest, 100, 1, 60, false).Save(f); },
+     {"Number of objects:"}},
     {ProblemKind::LAP, "LAP",
-     [](File f) { LinearAssignmentProblem(largest, 0, 1000, false).Save(f); }},
+     [](File f) { LinearAssignmentProblem(largest, 0, 1000, false).Save(f); },
+     {"Number of objects:"}},
     {ProblemKind::QAP, "QAP",
-     [](File f) { QuadraticAssignmentProblem(largest, 0, 1000, 0, 1000, 0, 1000, false).Save(f); }},
+     [](File f) { QuadraticAssignmentProblem(largest, 0, 1000, 0, 1000, 0, 1000, false).Save(f); },
+     {"Number of objects:"}},
     {ProblemKind::FSSP, "FSSP",
-     [](File f) { FlowShopSchedulingProblem(largest, largest, 1, 1000, false).Save(f); }},
+     [](File f) { FlowShopSchedulingProblem(largest, largest, 1, 1000, false).Save(f); },
+     {"Number of jobs:", "Number of machines:"}},
     {ProblemKind::TSP, "TSP",
-     [](File f) { TravellingSalesmanProblem(largest, -1000, 1000, false).Save(f); }},
+     [](File f) { TravellingSalesmanProblem(largest, -1000, 1000, false).Save(f); },
+     {"Number of cities:"}},
     {ProblemKind::CVRP, "CVRP",
      [](File f) {
          CapacitatedVehicleRoutingProblem(largest, 100, 1, 60, -1000, 1000, false).Save(f);
-     }},
+     },
+     {"Number of customers:"}},
 };
 
 const Kind& KindOf(ProblemKind kind)
@@ -83,26 +94,6 @@ const Kind& KindOf(ProblemKind kind)
             return k;
     throw std::logic_error("a kind without its largest file");
 }
-
-// The kinds whose dialogs exist, one line each, with the labels of the
-// creation dialog's count fields, into each of which "300" is typed. The
-// dialogs are the ones the kind's menu opens. The creation dialog's other
-// fields are filled alike for every kind: "1" in each minimum, "100" in each
-// maximum and "1000" in the rest (capacities, depot coordinates).
-struct Member {
-    ProblemKind kind;
-    std::vector<const char*> countLabels;
-};
-
-const Member members[] = {
-    {ProblemKind::KP, {"Number of objects:"}},
-    {ProblemKind::BPP, {"Number of objects:"}},
-    {ProblemKind::LAP, {"Number of objects:"}},
-    {ProblemKind::QAP, {"Number of objects:"}},
-    {ProblemKind::FSSP, {"Number of jobs:", "Number of machines:"}},
-    {ProblemKind::TSP, {"Number of cities:"}},
-    {ProblemKind::CVRP, {"Number of customers:"}},
-};
 
 std::string ClassName(const wxDialog& dialog)
 {
@@ -140,39 +131,6 @@ wxString FieldText(const wxString& label)
         return "100";
     return "1000";
 }
-
-std::string ReadFile(const std::string& fileName)
-{
-    std::ifstream in(fileName, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-class ScratchDir {
-public:
-    ScratchDir()
-    {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot create a scratch directory");
-        path = pattern;
-    }
-    ~ScratchDir()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    std::string File(const std::string& name) const { return (path / name).string(); }
-
-private:
-    std::filesystem::path path;
-};
-
-// How long GTK took to close each file chooser, at the end of the handler
-// that ran it; shown apart, as it is not the program's time.
 
 // The figures of one run, kept only if the run had no failure.
 class Run {
@@ -266,15 +224,15 @@ public:
             Run run(menuFigures, "menu");
             run.Timed("repaint (reference)", {{menu, wxRect()}}, [&] { menu->Refresh(); });
         }
-        for (const Member& member : members) {
-            if (!Selected(member.kind))
+        for (const Kind& kind : kinds) {
+            if (!Selected(kind.kind))
                 continue;
             for (int i = 0; i < runs; ++i)
-                Creation(member);
+                Creation(kind);
             for (int i = 0; i < runs; ++i)
-                Editing(member);
+                Editing(kind);
             for (int i = 0; i < runs; ++i)
-                Evaluation(member);
+                Evaluation(kind);
         }
         for (const Kind& kind : kinds) {
             if (!Selected(kind.kind))
@@ -403,13 +361,13 @@ private:
         run.Timed("edit one cell", {{grid->GetGridWindow(), wxRect()}}, [&] { Commit(grid); });
     }
 
-    void Creation(const Member& member)
+    void Creation(const Kind& kind)
     {
         Run run(dialogFigures);
-        ShowMenu(member.kind);
+        ShowMenu(kind.kind);
         Open(run, "Create Data", "Create Data ", [&](wxDialog* dialog) {
             std::vector<wxTextCtrl*> counts;
-            for (const char* label : member.countLabels)
+            for (const char* label : kind.countLabels)
                 counts.push_back(FieldAfterLabel(dialog, label));
             for (const auto& [label, field] : EditableFields(dialog))
                 if (std::find(counts.begin(), counts.end(), field) == counts.end())
@@ -421,7 +379,7 @@ private:
                 TypeAtEnd(counts[i], "0");
                 const std::string action = counts.size() == 1
                                                ? "type count"
-                                               : std::string("type ") + member.countLabels[i];
+                                               : std::string("type ") + kind.countLabels[i];
                 if (!run.Timed(action, GridCells(dialog), [&] { TypeAtEnd(counts[i], "0"); }))
                     return;
             }
@@ -437,13 +395,13 @@ private:
             Close(dialog, "Create");
         });
         if (frame->CurrentData() == nullptr)
-            Fail(std::string("Create stored no ") + KindOf(member.kind).name + " instance");
+            Fail(std::string("Create stored no ") + kind.name + " instance");
     }
 
-    void Editing(const Member& member)
+    void Editing(const Kind& kind)
     {
         Run run(dialogFigures);
-        LoadLargest(member.kind);
+        LoadLargest(kind.kind);
         Open(run, "Edit Data", "Edit Data ", [&](wxDialog* dialog) {
             if (!AtLargest(dialog, "when opened", true))
                 return;
@@ -454,10 +412,10 @@ private:
         Open(run, "Edit Data", "Edit Data ", [&](wxDialog* dialog) { Close(dialog, "Back"); });
     }
 
-    void Evaluation(const Member& member)
+    void Evaluation(const Kind& kind)
     {
         Run run(dialogFigures);
-        LoadLargest(member.kind);
+        LoadLargest(kind.kind);
         const std::string schedule = dir.File("schedule.txt");
         const std::string solution = dir.File("solution.txt");
         Open(run, "Evaluate", "Evaluate ", [&](wxDialog* dialog) {

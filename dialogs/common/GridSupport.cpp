@@ -50,12 +50,6 @@ void NumberColumns(wxGrid* grid)
         grid->SetColLabelValue(col, FormatCount(col + 1));
 }
 
-void SetRealColumns(wxGrid* grid, std::initializer_list<int> columns)
-{
-    for (int col : columns)
-        grid->SetColFormatFloat(col, -1, 17);
-}
-
 void SetAllColumnsReal(wxGrid* grid)
 {
     for (int col = 0; col < grid->GetNumberCols(); ++col)
@@ -116,6 +110,13 @@ double ReadCell(const NumberTable::Cell& cell)
     return ReadReal(wxString());
 }
 
+// What ReadReal gives for the text of cell (row, col): from the table's cell
+// where a table is given, otherwise through the grid.
+double ReadCellOf(const wxGrid* grid, const NumberTable* table, int row, int col)
+{
+    return table ? ReadCell(table->At(row, col)) : ReadReal(grid->GetCellValue(row, col));
+}
+
 } // namespace
 
 void FillColumn(wxGrid* grid, int col, const std::vector<double>& values)
@@ -157,9 +158,9 @@ std::vector<double> ReadColumn(const wxGrid* grid, int col, unsigned int n)
     std::vector<double> values(n, 0.0);
     const unsigned int rows = std::min<unsigned int>(n, grid->GetNumberRows());
     NumberTable* table = NumberTableOf(grid);
-    const bool direct = ValidColumn(table, col);
+    const NumberTable* direct = ValidColumn(table, col) ? table : nullptr;
     for (unsigned int row = 0; row < rows; ++row)
-        values[row] = direct ? ReadCell(table->At(row, col)) : ReadReal(grid->GetCellValue(row, col));
+        values[row] = ReadCellOf(grid, direct, row, col);
     return values;
 }
 
@@ -172,8 +173,7 @@ std::vector<std::vector<double>> ReadMatrix(const wxGrid* grid, unsigned int row
     NumberTable* table = NumberTableOf(grid);
     for (unsigned int row = 0; row < filledRows; ++row)
         for (unsigned int col = 0; col < filledCols; ++col)
-            values[row][col] = table ? ReadCell(table->At(row, col))
-                                     : ReadReal(grid->GetCellValue(row, col));
+            values[row][col] = ReadCellOf(grid, table, row, col);
     return values;
 }
 
@@ -240,7 +240,8 @@ struct Display {
             return;
         kind = real;
         const int precision = floatRenderer->GetPrecision();
-        const wxString conversion = floatRenderer->GetFormat() & wxGRID_FLOAT_FORMAT_UPPER ? "F" : "f";
+        const wxString conversion =
+            floatRenderer->GetFormat() & wxGRID_FLOAT_FORMAT_UPPER ? "F" : "f";
         format = precision == -1 ? "%" + conversion
                                  : wxString::Format("%%.%d", precision) + conversion;
         numberShapeKnown = precision == 17;

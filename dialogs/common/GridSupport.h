@@ -26,9 +26,8 @@ void ClearShape(wxGrid* grid, bool andColumns);
 // Labels the columns 1 to n, the way square matrices and schedules are shown.
 void NumberColumns(wxGrid* grid);
 
-// Shows the columns' cells as reals with 17 digits after the point and edits
-// them with the float editor.
-void SetRealColumns(wxGrid* grid, std::initializer_list<int> columns);
+// Shows every column's cells as reals with 17 digits after the point and
+// edits them with the float editor.
 void SetAllColumnsReal(wxGrid* grid);
 
 // Writes values[i] into cell (i, col), values[r][c] into cell (r, c).

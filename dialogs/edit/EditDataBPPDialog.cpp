@@ -16,7 +16,7 @@ EditDataBPPDialog::EditDataBPPDialog(wxWindow* parent)
         binCapacityText->ChangeValue(FormatReal(instance->GetBinCapacity()));
         objectsGrid->AppendRows(instance->GetNumberOfObjects());
         FillColumn(objectsGrid, 0, instance->GetWeights());
-        SetRealColumns(objectsGrid, {0});
+        SetAllColumnsReal(objectsGrid);
         FitColumns(objectsGrid);
     }
     WatchChanges({objectsGrid}, {binCapacityText});

@@ -17,7 +17,7 @@ EditDataKPDialog::EditDataKPDialog(wxWindow* parent)
         objectsGrid->AppendRows(instance->GetNumberOfObjects());
         FillColumn(objectsGrid, 0, instance->GetWeights());
         FillColumn(objectsGrid, 1, instance->GetProfits());
-        SetRealColumns(objectsGrid, {0, 1});
+        SetAllColumnsReal(objectsGrid);
         FitColumns(objectsGrid);
     }
     WatchChanges({objectsGrid}, {knapsackCapacityText});

@@ -15,7 +15,7 @@ EditDataTSPDialog::EditDataTSPDialog(wxWindow* parent)
         numberOfCitiesText->ChangeValue(FormatCount(instance->GetNumberOfCities()));
         citiesGrid->AppendRows(instance->GetNumberOfCities());
         FillPoints(citiesGrid, instance->GetCoordinates());
-        SetRealColumns(citiesGrid, {0, 1});
+        SetAllColumnsReal(citiesGrid);
         FitColumns(citiesGrid);
     }
     WatchChanges({citiesGrid});

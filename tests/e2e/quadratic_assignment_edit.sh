@@ -74,5 +74,8 @@ click "$main" 745 400       # Exit
 expect_clean_exit
 
 [ -f "$saved" ] || fail "nothing saved"
-cmp "$expected" "$saved" || fail "the saved file is not the loaded one with the one distance changed: $(diff <(tr ' ' '\n' < "$expected") <(tr ' ' '\n' < "$saved") | head -5)"
+if ! cmp "$expected" "$saved"; then
+  differences=$(diff <(tr ' ' '\n' < "$expected") <(tr ' ' '\n' < "$saved") | head -5) || true
+  fail "the saved file is not the loaded one with the one distance changed: $differences"
+fi
 echo "ok: distance (1, 2) saved as 4242.5, every other byte as loaded"

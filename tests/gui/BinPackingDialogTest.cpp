@@ -115,12 +115,6 @@ TEST_F(CreateBPPDialog, IntegerModeDrawsWholeWeightsUnderTheTruncatedCapacity)
     EXPECT_EQ(9.99, frame->bppData->GetBinCapacity());
 }
 
-const wxSizerItem* ItemOf(wxWindow* window)
-{
-    wxSizer* sizer = window->GetContainingSizer();
-    return sizer ? sizer->GetItem(window) : nullptr;
-}
-
 // Unlike every other creation and editing dialog, both top fields take
 // wxEXPAND besides wxALL.
 void ExpectExpandingTopFields(std::initializer_list<wxTextCtrl*> fields)

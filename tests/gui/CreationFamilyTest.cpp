@@ -27,6 +27,7 @@
 #include "KnapsackProblem.h"
 #include "LinearAssignmentProblem.h"
 #include "MenuDialog.h"
+#include "PointPairs.h"
 #include "ProblemFiles.h"
 #include "QuadraticAssignmentProblem.h"
 #include "TravellingSalesmanProblem.h"
@@ -782,10 +783,7 @@ struct VehicleRoutingCreation {
     {
         EXPECT_EQ(2u, instance.GetNumberOfCustomers());
         EXPECT_EQ(2, instance.GetVehicleCapacity());
-        std::vector<std::pair<double, double>> points;
-        for (const velmora::Point& point : instance.GetCoordinates())
-            points.emplace_back(point.x, point.y);
-        EXPECT_EQ((std::vector<std::pair<double, double>>{{-1, 0.5}, {3, 0}, {3, 4}}), points);
+        EXPECT_EQ((PointPairs{{-1, 0.5}, {3, 0}, {3, 4}}), AsPairs(instance.GetCoordinates()));
         EXPECT_EQ((std::vector<double>{1, 0.5}), instance.GetDemands());
     }
     static inline const std::vector<Rejected> createFailures = {
@@ -818,7 +816,8 @@ struct TravellingSalesmanCreation {
     static constexpr const char* title = "Create Data Travelling Salesman Problem";
     static inline const std::vector<const char*> texts = {"Number of cities:", "Cities:",
                                                           "Min coordinate:", "Max coordinate:"};
-    static inline const std::vector<FieldRow> topRows = {{"Number of cities:", Accepts::count, 120}};
+    static inline const std::vector<FieldRow> topRows = {
+        {"Number of cities:", Accepts::count, 120}};
     static inline const std::vector<FieldRow> dataRows = {};
     static inline const std::vector<FieldRow> bounds = {{"Min coordinate:", Accepts::coordinate},
                                                         {"Max coordinate:", Accepts::coordinate}};

@@ -1,21 +1,15 @@
-// The layout builder must cover what the members after the knapsack need:
-// the bin packing's expanding top fields, the quadratic assignment's three
-// fixed-minimum grids with the inner generator box and no bottom line, the
-// linear assignment's left-aligned cells, the vehicle routing's depot rows
+// The layout builder must cover what the members beyond the common skeleton
+// need: the bin packing's expanding top fields, the quadratic assignment's
+// three fixed-minimum grids with the inner generator box and no bottom line,
+// the linear assignment's left-aligned cells, the vehicle routing's depot rows
 // above its grid, its bounds of proportion 0 and its editing data column in
 // a row of its own. Each case builds a window of that shape with test-only
-// controls and checks the sizer items that the windows will have.
+// controls and checks the sizer items that the members' windows have.
 
 #include "DataDialogLayout.h"
 #include "DialogTestSupport.h"
 
 namespace {
-
-const wxSizerItem* ItemOf(wxWindow* window)
-{
-    wxSizer* sizer = window->GetContainingSizer();
-    return sizer ? sizer->GetItem(window) : nullptr;
-}
 
 const wxSizerItem* ItemOf(wxSizer* parent, wxSizer* child)
 {

@@ -111,9 +111,7 @@ TEST_F(MainFrameTest, ValidatorsHaveTheirRangesAndFifteenDigits)
         wxTextCtrl* field = new wxTextCtrl(frame, wxID_ANY);
         field->SetValidator(real.validator);
         field->ChangeValue("1.12345678901234567");
-        wxFocusEvent lost(wxEVT_KILL_FOCUS, field->GetId());
-        lost.SetEventObject(field);
-        field->ProcessWindowEvent(lost);
+        LoseFocus(field);
         EXPECT_EQ("1.123456789012346", Utf8(field->GetValue()));
     }
 }

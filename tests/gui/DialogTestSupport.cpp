@@ -104,12 +104,16 @@ void ExpectAccepts(wxTextCtrl* field, Accepts accepts, int digits)
     ASSERT_TRUE(digits == 15 || digits == 17) << digits;
     const wxString before = field->GetValue();
     field->ChangeValue("1.12345678901234567");
-    wxFocusEvent lost(wxEVT_KILL_FOCUS, field->GetId());
-    lost.SetEventObject(field);
-    field->ProcessWindowEvent(lost);
+    LoseFocus(field);
     EXPECT_EQ(digits == 15 ? "1.123456789012346" : "1.12345678901234569",
               Utf8(field->GetValue()));
     field->ChangeValue(before);
+}
+
+const wxSizerItem* ItemOf(wxWindow* window)
+{
+    wxSizer* sizer = window->GetContainingSizer();
+    return sizer ? sizer->GetItem(window) : nullptr;
 }
 
 void ExpectPlaced(wxWindow* dialog, const FieldRow& row)
@@ -120,11 +124,11 @@ void ExpectPlaced(wxWindow* dialog, const FieldRow& row)
     wxTextCtrl* field = ControlAfter<wxTextCtrl>(dialog, labelText);
     ASSERT_NE(nullptr, label->GetContainingSizer());
     ASSERT_EQ(label->GetContainingSizer(), field->GetContainingSizer());
-    const wxSizerItem* labelItem = label->GetContainingSizer()->GetItem(label);
+    const wxSizerItem* labelItem = ItemOf(label);
     EXPECT_EQ(0, labelItem->GetProportion());
     EXPECT_EQ(wxALL | wxALIGN_CENTER_VERTICAL, labelItem->GetFlag());
     EXPECT_EQ(5, labelItem->GetBorder());
-    const wxSizerItem* fieldItem = field->GetContainingSizer()->GetItem(field);
+    const wxSizerItem* fieldItem = ItemOf(field);
     EXPECT_EQ(row.fieldProportion, fieldItem->GetProportion());
     EXPECT_EQ(row.fieldFlags, fieldItem->GetFlag());
     EXPECT_EQ(5, fieldItem->GetBorder());

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include <wx/grid.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -121,6 +122,9 @@ struct FieldRow {
 // point when its validator tidies it (the creation dialogs' 15, the editing
 // dialogs' 17).
 void ExpectAccepts(wxTextCtrl* field, Accepts accepts, int digits);
+
+// The sizer item that holds `window`, or null.
+const wxSizerItem* ItemOf(wxWindow* window);
 
 // The row's label and field as their sizer holds them, and the label's
 // minimum width, or none.

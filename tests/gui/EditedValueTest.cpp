@@ -17,13 +17,6 @@ struct EditKP : EditDataKPDialog {
     using EditDataKPDialog::objectsGrid;
 };
 
-void LoseFocus(wxWindow* field)
-{
-    wxFocusEvent lost(wxEVT_KILL_FOCUS, field->GetId());
-    lost.SetEventObject(field);
-    field->ProcessWindowEvent(lost);
-}
-
 class UntouchedCapacity : public DialogTest<EditKP>, public testing::WithParamInterface<double> {};
 
 TEST_P(UntouchedCapacity, ReachesSetDataAsShown)

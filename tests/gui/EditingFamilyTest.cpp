@@ -23,6 +23,7 @@
 #include "KnapsackProblem.h"
 #include "LinearAssignmentProblem.h"
 #include "MenuDialog.h"
+#include "PointPairs.h"
 #include "ProblemFiles.h"
 #include "QuadraticAssignmentProblem.h"
 #include "TravellingSalesmanProblem.h"
@@ -520,10 +521,7 @@ struct VehicleRoutingEditing {
     static inline const Edit accepted = {{{"x-coordinate:", "-7.25"}}, {}};
     static void ExpectEdited(const Problem& instance)
     {
-        std::vector<std::pair<double, double>> points;
-        for (const velmora::Point& point : instance.GetCoordinates())
-            points.emplace_back(point.x, point.y);
-        EXPECT_EQ((std::vector<std::pair<double, double>>{{-7.25, -1}, {3, 0}, {-3, 4}}), points);
+        EXPECT_EQ((PointPairs{{-7.25, -1}, {3, 0}, {-3, 4}}), AsPairs(instance.GetCoordinates()));
         EXPECT_EQ((std::vector<double>{1, 2.5}), instance.GetDemands());
         EXPECT_EQ(2.5, instance.GetVehicleCapacity());
     }

@@ -1,4 +1,4 @@
-// The shared helpers that the members after the knapsack build on: grids
+// The shared helpers that the family members build on: grids
 // shaped by one or two counts, points, matrices shown for editing, objectives
 // taken from member functions, the file dialogs, the library's strings and
 // the editing dialogs' validators.
@@ -13,6 +13,7 @@
 #include "FileDialogs.h"
 #include "GridSupport.h"
 #include "Messages.h"
+#include "PointPairs.h"
 #include "PointSupport.h"
 
 namespace {
@@ -94,14 +95,6 @@ TEST_F(FamilyHelpers, OneCountShapesSeveralSquareGrids)
     }
 }
 
-std::vector<std::pair<double, double>> Pairs(const std::vector<velmora::Point>& points)
-{
-    std::vector<std::pair<double, double>> pairs;
-    for (const velmora::Point& point : points)
-        pairs.emplace_back(point.x, point.y);
-    return pairs;
-}
-
 // The vehicle routing keeps its depot at coordinate 0: grid row i is
 // coordinate i + 1, the depot stands in two fields.
 TEST_F(FamilyHelpers, PointsGoThroughRowsAndFieldsWithTheDepotFirst)
@@ -125,16 +118,16 @@ TEST_F(FamilyHelpers, PointsGoThroughRowsAndFieldsWithTheDepotFirst)
     EXPECT_EQ(0, textEvents);
 
     std::vector<velmora::Point> read = ReadPoints(customers, 3, 1);
-    EXPECT_EQ(Pairs({{0, 0}, {3, 4}, {-5.5, 6}, {0.1, 1e6}}), Pairs(read));
+    EXPECT_EQ(AsPairs({{0, 0}, {3, 4}, {-5.5, 6}, {0.1, 1e6}}), AsPairs(read));
     read[0] = ReadPoint(x, y);
-    EXPECT_EQ(Pairs(coordinates), Pairs(read));
+    EXPECT_EQ(AsPairs(coordinates), AsPairs(read));
 
     // The travelling salesman: no offset; what is no number reads as 0.
     wxGrid* cities = Grid(2, 2);
     FillPoints(cities, {{7, 8}, {9, 10}});
     cities->SetCellValue(1, 0, "-");
-    EXPECT_EQ(Pairs({{7, 8}, {0, 10}}), Pairs(ReadPoints(cities, 2)));
-    EXPECT_EQ(Pairs({{7, 8}, {0, 10}, {0, 0}}), Pairs(ReadPoints(cities, 3)));
+    EXPECT_EQ(AsPairs({{7, 8}, {0, 10}}), AsPairs(ReadPoints(cities, 2)));
+    EXPECT_EQ(AsPairs({{7, 8}, {0, 10}, {0, 0}}), AsPairs(ReadPoints(cities, 3)));
 }
 
 TEST_F(FamilyHelpers, AnEditingGridTakesTheShapeOfItsMatrix)
@@ -158,7 +151,8 @@ TEST_F(FamilyHelpers, ObjectivesComeFromMemberFunctionsWhateverTheyReturn)
         &BinPackingProblem::GetNumberOfObjects,
         ScheduleKind::permutation,
         "Schedule must be permutation of objects.",
-        {{"Bin packing problem", &BinPackingProblem::Evaluate, &BinPackingProblem::EvaluateAndSave}},
+        {{"Bin packing problem", &BinPackingProblem::Evaluate,
+          &BinPackingProblem::EvaluateAndSave}},
     };
     const BinPackingProblem instance(3, {1, 1, 1}, 2);
     EXPECT_EQ(3u, rules.ElementCount(instance));
@@ -206,17 +200,6 @@ TEST(LibraryStrings, KeepEveryByteOfAFileName)
     EXPECT_EQ(wxString::FromUTF8("d\xc3\xa1ta"), FromLibraryString("d\xc3\xa1ta"));
 }
 
-// A key as the field receives it; whether the validator let it through.
-bool Accepts(wxTextCtrl* field, wxChar key)
-{
-    wxKeyEvent event(wxEVT_CHAR);
-    event.m_keyCode = key;
-    event.m_uniChar = key;
-    event.SetEventObject(field);
-    field->GetEventHandler()->ProcessEvent(event);
-    return event.GetSkipped();
-}
-
 // The editing dialogs' fields keep the 17 digits that they show: tidying
 // leaves a shown value alone, a digit may replace one of them, and what is no
 // number is still refused.
@@ -236,16 +219,14 @@ TEST_F(FamilyHelpers, EditingValidatorsKeepTheShownDigits)
         field->SetValidator(c.validator);
         const wxString shown = FormatReal(c.value);
         field->ChangeValue(shown);
-        wxFocusEvent lost(wxEVT_KILL_FOCUS, field->GetId());
-        lost.SetEventObject(field);
-        field->ProcessWindowEvent(lost);
+        LoseFocus(field);
         EXPECT_EQ(Utf8(shown), Utf8(field->GetValue()));
 
         field->SetSelection(shown.length() - 1, shown.length());
-        EXPECT_TRUE(Accepts(field, '7'));
-        EXPECT_FALSE(Accepts(field, 'a'));
+        EXPECT_TRUE(KeyGetsThrough(field, '7'));
+        EXPECT_FALSE(KeyGetsThrough(field, 'a'));
         field->SetInsertionPointEnd();
-        EXPECT_FALSE(Accepts(field, '7')); // an 18th digit
+        EXPECT_FALSE(KeyGetsThrough(field, '7')); // an 18th digit
     }
 }
 

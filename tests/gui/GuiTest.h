@@ -14,10 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <stdexcept>
 #include <string>
 
 #include <wx/app.h>
@@ -30,6 +27,8 @@
 #include <wx/timer.h>
 #include <wx/utils.h>
 #include <wx/window.h>
+
+#include "ScratchDir.h"
 
 // The stock hook leaves an unanswered dialog to really run modally, which
 // hangs a test under Xvfb; this one reports it as a test failure and cancels it.
@@ -292,6 +291,26 @@ inline void Click(wxButton* button)
     button->ProcessWindowEvent(event);
 }
 
+// The keyboard focus leaving a window, as when the user moves on.
+inline void LoseFocus(wxWindow* window)
+{
+    wxFocusEvent lost(wxEVT_KILL_FOCUS, window->GetId());
+    lost.SetEventObject(window);
+    window->ProcessWindowEvent(lost);
+}
+
+// A key as a field receives it from the keyboard; whether the field's
+// validator let it through.
+inline bool KeyGetsThrough(wxWindow* field, wxChar key)
+{
+    wxKeyEvent event(wxEVT_CHAR);
+    event.m_keyCode = key;
+    event.m_uniChar = key;
+    event.SetEventObject(field);
+    field->GetEventHandler()->ProcessEvent(event);
+    return event.GetSkipped();
+}
+
 // The mouse pointer entering or leaving a window.
 inline void SendMouse(wxWindow* window, wxEventType type)
 {
@@ -300,35 +319,5 @@ inline void SendMouse(wxWindow* window, wxEventType type)
     event.SetId(window->GetId());
     window->ProcessWindowEvent(event);
 }
-
-// A fresh directory for the files a test writes, removed with everything in it.
-class ScratchDir {
-public:
-    ScratchDir()
-    {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "velmora-gui-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot create a scratch directory");
-        path = pattern;
-    }
-    ~ScratchDir()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    std::string File(const std::string& name) const { return (path / name).string(); }
-    // Writes `content` to `name` and returns its path.
-    std::string Write(const std::string& name, const std::string& content) const;
-
-private:
-    std::filesystem::path path;
-};
-
-// The whole content of a file, or an empty string when it cannot be read.
-std::string ReadFile(const std::string& fileName);
 
 #endif

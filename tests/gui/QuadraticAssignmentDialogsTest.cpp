@@ -70,11 +70,6 @@ int CountStaticLines(wxWindow* parent)
     return lines;
 }
 
-const wxSizerItem* ItemOf(wxWindow* window)
-{
-    return window->GetContainingSizer()->GetItem(window);
-}
-
 // Each grid keeps the minimum size it had while empty, however many columns
 // it gets.
 void ExpectFixedMinimumGrids(const std::vector<wxGrid*>& grids)
@@ -82,6 +77,24 @@ void ExpectFixedMinimumGrids(const std::vector<wxGrid*>& grids)
     for (wxGrid* grid : grids) {
         EXPECT_EQ(1, ItemOf(grid)->GetProportion());
         EXPECT_EQ(wxALL | wxEXPAND | wxFIXED_MINSIZE, ItemOf(grid)->GetFlag());
+    }
+}
+
+// A long number typed into cell (row, col) of each grid in turn widens that
+// grid's column; the other grids' columns keep their widths.
+void ExpectEachEditFitsOnlyItsGrid(const std::vector<wxGrid*>& grids, int row, int col)
+{
+    for (size_t edited = 0; edited < grids.size(); ++edited) {
+        std::vector<std::vector<int>> before;
+        for (wxGrid* grid : grids)
+            before.push_back(ColumnWidths(grid));
+        TypeInCell(grids[edited], row, col, "98765432109876.5");
+        EXPECT_GT(grids[edited]->GetColSize(col), before[edited][col]);
+        for (size_t other = 0; other < grids.size(); ++other) {
+            if (other != edited) {
+                EXPECT_EQ(before[other], ColumnWidths(grids[other])) << edited << " " << other;
+            }
+        }
     }
 }
 
@@ -178,19 +191,7 @@ TEST_F(CreateQAPDialog, AnEmptyCellInAnyGridKeepsCreateDisabled)
 TEST_F(CreateQAPDialog, AnEditFitsOnlyItsOwnGrid)
 {
     dialog->numberOfObjectsText->SetValue("2");
-    const std::vector<wxGrid*> grids = dialog->Grids();
-    for (size_t edited = 0; edited < grids.size(); ++edited) {
-        std::vector<std::vector<int>> before;
-        for (wxGrid* grid : grids)
-            before.push_back(ColumnWidths(grid));
-        TypeInCell(grids[edited], 0, 0, "98765432109876.5");
-        EXPECT_GT(grids[edited]->GetColSize(0), before[edited][0]);
-        for (size_t other = 0; other < grids.size(); ++other) {
-            if (other != edited) {
-                EXPECT_EQ(before[other], ColumnWidths(grids[other])) << edited << " " << other;
-            }
-        }
-    }
+    ExpectEachEditFitsOnlyItsGrid(dialog->Grids(), 0, 0);
 }
 
 class EditQAPDialog : public DialogTest<EditQAP> {
@@ -216,19 +217,7 @@ TEST_F(EditQAPDialog, StacksThreeGridsOfFixedMinimumAboveTheBottomLine)
 // keep their widths.
 TEST_F(EditQAPDialog, AnEditFitsOnlyItsOwnGrid)
 {
-    const std::vector<wxGrid*> grids = dialog->Grids();
-    for (size_t edited = 0; edited < grids.size(); ++edited) {
-        std::vector<std::vector<int>> before;
-        for (wxGrid* grid : grids)
-            before.push_back(ColumnWidths(grid));
-        TypeInCell(grids[edited], 1, 1, "98765432109876.5");
-        EXPECT_GT(grids[edited]->GetColSize(1), before[edited][1]);
-        for (size_t other = 0; other < grids.size(); ++other) {
-            if (other != edited) {
-                EXPECT_EQ(before[other], ColumnWidths(grids[other])) << edited << " " << other;
-            }
-        }
-    }
+    ExpectEachEditFitsOnlyItsGrid(dialog->Grids(), 1, 1);
 }
 
 // Values worked by hand: the sum adds every flow times the distance between

@@ -16,26 +16,18 @@
 #include "EvaluateTSPDialog.h"
 #include "MenuDialog.h"
 #include "Numbers.h"
+#include "PointPairs.h"
 #include "TravellingSalesmanProblem.h"
 
 namespace {
 
 using velmora::Point;
 using velmora::TravellingSalesmanProblem;
-using Pairs = std::vector<std::pair<double, double>>;
 
 const char* const finiteMessage = "Coordinates of cities must be finite numbers.";
 const std::string digits400 = "1" + std::string(399, '0');
 
-Pairs AsPairs(const std::vector<Point>& points)
-{
-    Pairs pairs;
-    for (const Point& point : points)
-        pairs.emplace_back(point.x, point.y);
-    return pairs;
-}
-
-std::vector<Point> AsPoints(const Pairs& pairs)
+std::vector<Point> AsPoints(const PointPairs& pairs)
 {
     std::vector<Point> points;
     for (const auto& [x, y] : pairs)
@@ -59,15 +51,9 @@ void TypeCities(wxGrid* grid, const std::vector<TypedCity>& cities)
 std::string TypeKeys(wxTextCtrl* field, const std::string& text)
 {
     field->ChangeValue("");
-    for (char key : text) {
-        wxKeyEvent event(wxEVT_CHAR);
-        event.m_keyCode = key;
-        event.m_uniChar = key;
-        event.SetEventObject(field);
-        field->GetEventHandler()->ProcessEvent(event);
-        if (event.GetSkipped())
+    for (char key : text)
+        if (KeyGetsThrough(field, key))
             field->WriteText(wxString(key));
-    }
     return Utf8(field->GetValue());
 }
 
@@ -118,7 +104,7 @@ TEST_F(TravellingSalesmanCreation, CreateBuildsEachCityFromTheTwoCellsOfItsRow)
     EXPECT_TRUE(Closed());
     ASSERT_NE(nullptr, frame->tspData);
     EXPECT_EQ(4u, frame->tspData->GetNumberOfCities());
-    EXPECT_EQ((Pairs{{1.5, -2}, {-3, 4.25}, {-3, 4.25}, {1e300, 0}}),
+    EXPECT_EQ((PointPairs{{1.5, -2}, {-3, 4.25}, {-3, 4.25}, {1e300, 0}}),
               AsPairs(frame->tspData->GetCoordinates()));
 }
 
@@ -130,7 +116,7 @@ TEST_F(TravellingSalesmanCreation, ACellWithoutANumberGivesZero)
     TypeCities(grid, {{"5", "6"}, {"-", "."}, {".", "7"}});
     Press("Create");
     ASSERT_NE(nullptr, frame->tspData);
-    EXPECT_EQ((Pairs{{5, 6}, {0, 0}, {0, 7}}), AsPairs(frame->tspData->GetCoordinates()));
+    EXPECT_EQ((PointPairs{{5, 6}, {0, 0}, {0, 7}}), AsPairs(frame->tspData->GetCoordinates()));
 }
 
 class TSPCreateBeyondADouble : public TravellingSalesmanCreation,
@@ -147,7 +133,7 @@ TEST_P(TSPCreateBeyondADouble, CreateShowsTheFiniteMessage)
     wxTEST_DIALOG(Press("Create"), ExpectMessageBox(finiteMessage).From(dialog));
     EXPECT_FALSE(Closed());
     ASSERT_EQ(previous, frame->tspData);
-    EXPECT_EQ((Pairs{{1, 1}}), AsPairs(previous->GetCoordinates()));
+    EXPECT_EQ((PointPairs{{1, 1}}), AsPairs(previous->GetCoordinates()));
     EXPECT_EQ(GetParam().first, Utf8(grid->GetCellValue(1, 0)));
     EXPECT_EQ(GetParam().second, Utf8(grid->GetCellValue(1, 1)));
 }
@@ -231,7 +217,7 @@ struct EditTSP : EditDataTSPDialog {
     using EditDataTSPDialog::numberOfCitiesText;
 };
 
-const Pairs editedCities = {{0, 0}, {-3, 4}, {2.5, -0.5}};
+const PointPairs editedCities = {{0, 0}, {-3, 4}, {2.5, -0.5}};
 
 class TravellingSalesmanEditing : public DialogTest<EditTSP> {
 protected:
@@ -271,7 +257,7 @@ TEST_F(TravellingSalesmanEditing, DoneStoresThePointsOfTheRows)
     Press("Done");
     EXPECT_TRUE(Closed());
     EXPECT_EQ(instance, frame->tspData);
-    EXPECT_EQ((Pairs{{-3, 4}, {-3, 4}, {2.5, -1e300}}), AsPairs(instance->GetCoordinates()));
+    EXPECT_EQ((PointPairs{{-3, 4}, {-3, 4}, {2.5, -1e300}}), AsPairs(instance->GetCoordinates()));
 }
 
 // A cell that holds no number at its start counts as 0, not as the value of
@@ -285,7 +271,7 @@ TEST_F(TravellingSalesmanEditing, ACellWithoutANumberGivesZero)
     EditCell(grid, 2, 0, ".");
     Press("Done");
     EXPECT_TRUE(Closed());
-    EXPECT_EQ((Pairs{{5, 6}, {0, 0}, {0, -0.5}}), AsPairs(instance->GetCoordinates()));
+    EXPECT_EQ((PointPairs{{5, 6}, {0, 0}, {0, -0.5}}), AsPairs(instance->GetCoordinates()));
 }
 
 // A number that a double cannot hold is refused with the library's message;
@@ -310,7 +296,7 @@ struct EvaluateTSP : EvaluateTSPDialog {
 
 class TravellingSalesmanEvaluation : public DialogTest<EvaluateTSP> {
 protected:
-    void OpenOver(const Pairs& cities)
+    void OpenOver(const PointPairs& cities)
     {
         frame->tspData = new TravellingSalesmanProblem(cities.size(), AsPoints(cities));
         Open();
@@ -427,7 +413,7 @@ TEST_F(TravellingSalesmanEvaluation, TheMenuOpensTheTravellingSalesmanDialogs)
     menu.UpdateWindowUI(wxUPDATE_UI_RECURSE);
     Click(FindButton(&menu, "Edit Data"));
     EXPECT_TRUE(edit.Ran());
-    EXPECT_EQ((Pairs{{0, 0}, {6, 8}}), AsPairs(frame->tspData->GetCoordinates()));
+    EXPECT_EQ((PointPairs{{0, 0}, {6, 8}}), AsPairs(frame->tspData->GetCoordinates()));
 
     ModalDriver<EvaluateTSPDialog> evaluate([&](EvaluateTSPDialog* running) {
         EXPECT_EQ("Evaluate Travelling Salesman Problem", Utf8(running->GetTitle()));

@@ -45,9 +45,7 @@ TEST_F(MainFrameTest, NumbersKeepThePointUnderTheUsersLocale)
     wxTextCtrl* field = new wxTextCtrl(frame, wxID_ANY);
     field->SetValidator(EditingValueValidator());
     field->ChangeValue("0.5");
-    wxFocusEvent lost(wxEVT_KILL_FOCUS, field->GetId());
-    lost.SetEventObject(field);
-    field->ProcessWindowEvent(lost);
+    LoseFocus(field);
     EXPECT_EQ("0.50000000000000000", Utf8(field->GetValue()));
 
 }

@@ -14,24 +14,16 @@
 #include "EvaluateCVRPDialog.h"
 #include "GridSupport.h"
 #include "Numbers.h"
+#include "PointPairs.h"
 
 namespace {
 
 using velmora::CapacitatedVehicleRoutingProblem;
-using Pairs = std::vector<std::pair<double, double>>;
 
 const char* const capacityMessage = "Vehicle capacity must be greater than zero.";
 const char* const demandMessage =
     "Demand of customer must be greater than zero and less than or equal to vehicle capacity.";
 const char* const finiteMessage = "Coordinates of depot and customers must be finite numbers.";
-
-Pairs PointsOf(const CapacitatedVehicleRoutingProblem& instance)
-{
-    Pairs pairs;
-    for (const velmora::Point& point : instance.GetCoordinates())
-        pairs.emplace_back(point.x, point.y);
-    return pairs;
-}
 
 // Reals as the dialogs write them: fixed-point, 17 digits after the point.
 bool ShownAsReal(const wxString& text)
@@ -45,11 +37,6 @@ void TypeRows(wxGrid* grid, const std::vector<std::vector<const char*>>& rows)
     for (size_t row = 0; row < rows.size(); ++row)
         for (size_t col = 0; col < rows[row].size(); ++col)
             EditCell(grid, row, col, rows[row][col]);
-}
-
-const wxSizerItem* ItemOf(wxWindow* window)
-{
-    return window->GetContainingSizer()->GetItem(window);
 }
 
 // Creation.
@@ -190,14 +177,14 @@ TEST_F(CreateCVRPDialog, GenerateFillsTheDepotThatCreateNeeds)
         EXPECT_TRUE(Enabled("Generate"));
         depot->SetValue(shown);
     }
-    const Pairs shown = {{ReadReal(dialog->depotXText), ReadReal(dialog->depotYText)},
+    const PointPairs shown = {{ReadReal(dialog->depotXText), ReadReal(dialog->depotYText)},
                          {ReadReal(grid->GetCellValue(0, 0)), ReadReal(grid->GetCellValue(0, 1))},
                          {ReadReal(grid->GetCellValue(1, 0)), ReadReal(grid->GetCellValue(1, 1))},
                          {ReadReal(grid->GetCellValue(2, 0)), ReadReal(grid->GetCellValue(2, 1))}};
     const std::vector<double> demands = ReadColumn(grid, 2, 3);
     Press("Create");
     ASSERT_NE(nullptr, frame->cvrpData);
-    EXPECT_EQ(shown, PointsOf(*frame->cvrpData));
+    EXPECT_EQ(shown, AsPairs(frame->cvrpData->GetCoordinates()));
     EXPECT_EQ(demands, frame->cvrpData->GetDemands());
 }
 
@@ -241,7 +228,7 @@ TEST_F(CreateCVRPDialog, PositionsWithoutANumberAreZero)
     TypeInstance("2", "-", ".", {{"-", "5", "1"}, {"4", ".", "1"}});
     Press("Create");
     ASSERT_NE(nullptr, frame->cvrpData);
-    EXPECT_EQ((Pairs{{0, 0}, {0, 5}, {4, 0}}), PointsOf(*frame->cvrpData));
+    EXPECT_EQ((PointPairs{{0, 0}, {0, 5}, {4, 0}}), AsPairs(frame->cvrpData->GetCoordinates()));
 }
 
 // Editing.
@@ -254,13 +241,6 @@ struct EditCVRP : EditDataCVRPDialog {
     using EditDataCVRPDialog::numberOfCustomersText;
     using EditDataCVRPDialog::vehicleCapacityText;
 };
-
-void LoseFocus(wxWindow* field)
-{
-    wxFocusEvent lost(wxEVT_KILL_FOCUS, field->GetId());
-    lost.SetEventObject(field);
-    field->ProcessWindowEvent(lost);
-}
 
 // Depot (0.12345678901234566, -1), with more digits than the creation
 // dialog's fields keep; customer 1 at (3, 0) with demand 1, customer 2 at
@@ -280,7 +260,8 @@ protected:
     void ExpectInstanceUnchanged()
     {
         EXPECT_EQ(instance, frame->cvrpData);
-        EXPECT_EQ((Pairs{{0.12345678901234566, -1}, {3, 0}, {3, 4}}), PointsOf(*instance));
+        EXPECT_EQ((PointPairs{{0.12345678901234566, -1}, {3, 0}, {3, 4}}),
+                  AsPairs(instance->GetCoordinates()));
         EXPECT_EQ((std::vector<double>{1, 2}), instance->GetDemands());
         EXPECT_EQ(2.5, instance->GetVehicleCapacity());
     }
@@ -333,7 +314,8 @@ TEST_F(EditCVRPDialog, AnUntouchedDepotCoordinateReachesSetDataAsShown)
     EXPECT_TRUE(Enabled("Done"));
     Press("Done");
     EXPECT_TRUE(Closed());
-    EXPECT_EQ((Pairs{{0.12345678901234566, -7.25}, {3, 0}, {3, 4}}), PointsOf(*instance));
+    EXPECT_EQ((PointPairs{{0.12345678901234566, -7.25}, {3, 0}, {3, 4}}),
+              AsPairs(instance->GetCoordinates()));
     EXPECT_EQ((std::vector<double>{1, 2}), instance->GetDemands());
 }
 
@@ -380,7 +362,7 @@ TEST_F(EditCVRPDialog, PositionsWithoutANumberAreZero)
     EditCell(grid, 1, 1, "-");
     Press("Done");
     EXPECT_TRUE(Closed());
-    EXPECT_EQ((Pairs{{0, -1}, {0, 0}, {3, 0}}), PointsOf(*instance));
+    EXPECT_EQ((PointPairs{{0, -1}, {0, 0}, {3, 0}}), AsPairs(instance->GetCoordinates()));
 }
 
 // Evaluation.

@@ -2,9 +2,6 @@
 // framework logs and assertions turned into test output and failures, and a
 // last-resort hook for modal dialogs that no test expected.
 
-#include <fstream>
-#include <iterator>
-
 #include <wx/app.h>
 #include <wx/log.h>
 
@@ -43,22 +40,6 @@ protected:
 };
 
 } // namespace
-
-std::string ScratchDir::Write(const std::string& name, const std::string& content) const
-{
-    const std::string fileName = File(name);
-    std::ofstream out(fileName, std::ios::binary);
-    out << content;
-    if (!out.flush())
-        throw std::runtime_error("cannot write " + fileName);
-    return fileName;
-}
-
-std::string ReadFile(const std::string& fileName)
-{
-    std::ifstream in(fileName, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 int main(int argc, char** argv)
 {

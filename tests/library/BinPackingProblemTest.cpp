@@ -108,7 +108,7 @@ TEST(BinPackingProblem, SavesAndPrintsItsRecords)
     const std::string name = folder.File("instance.txt");
     const BinPackingProblem p(2, {0.1, 1.0 / 3}, 12.5);
     p.Save(name);
-    EXPECT_EQ(ReadText(name), "2\n12.5\n0.10000000000000001\n0.33333333333333331\n");
+    EXPECT_EQ(ReadFile(name), "2\n12.5\n0.10000000000000001\n0.33333333333333331\n");
     EXPECT_EQ(CaptureStdout([&] { p.Print(); }),
               "Bin packing problem\n"
               "Bin capacity: 12.5\n"
@@ -156,10 +156,10 @@ TEST(BinPackingProblem, EvaluateAndSaveWritesTheCountAsInteger)
     const std::string name = folder.File("solution.txt");
     const BinPackingProblem p(4, {6, 5, 5, 4}, 10);
     EXPECT_EQ(p.EvaluateAndSave({1, 4, 2, 3}, name), 2u);
-    EXPECT_EQ(ReadText(name), "1 4 2 3 \n2");
+    EXPECT_EQ(ReadFile(name), "1 4 2 3 \n2");
     WriteText(name, "old");
     EXPECT_THROW(p.EvaluateAndSave({1, 1, 2, 3}, name), std::invalid_argument);
-    EXPECT_EQ(ReadText(name), "old");
+    EXPECT_EQ(ReadFile(name), "old");
 }
 
 } // namespace

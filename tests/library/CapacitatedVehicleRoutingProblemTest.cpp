@@ -5,12 +5,12 @@
 #include <set>
 
 #include "CapacitatedVehicleRoutingProblem.h"
+#include "PointPairs.h"
 #include "TestFiles.h"
 
 using velmora::CapacitatedVehicleRoutingProblem;
 using velmora::Point;
 using Pairs = std::vector<std::pair<double, double>>;
-using velmora::Schedule;
 
 namespace {
 
@@ -120,7 +120,8 @@ TEST(CapacitatedVehicleRoutingProblem, AnyFinitePositionIsAccepted)
     p.Save(name);
     ExpectSame(CapacitatedVehicleRoutingProblem(name), p);
     // A route far out has a length like any other: there and back, 2e200.
-    EXPECT_EQ(CapacitatedVehicleRoutingProblem(1, {1}, {{0, 0}, {1e200, 0}}, 1).Evaluate({1}), 2e200);
+    const CapacitatedVehicleRoutingProblem farOut(1, {1}, {{0, 0}, {1e200, 0}}, 1);
+    EXPECT_EQ(farOut.Evaluate({1}), 2e200);
 }
 
 TEST(CapacitatedVehicleRoutingProblem, GenerateRefusesCoordinateBoundsThatAreNotFinite)
@@ -251,7 +252,8 @@ TEST(CapacitatedVehicleRoutingProblem, SavesAndPrintsItsRecords)
     const std::string name = folder.File("instance.txt");
     const CapacitatedVehicleRoutingProblem p(2, {0.1, 12.5}, {{-1, 2.5}, {3, 0}, {1.0 / 3, 4}}, 20);
     p.Save(name);
-    EXPECT_EQ(ReadText(name), "2\n20\n-1 2.5\n3 0 0.10000000000000001\n0.33333333333333331 4 12.5\n");
+    EXPECT_EQ(ReadFile(name),
+              "2\n20\n-1 2.5\n3 0 0.10000000000000001\n0.33333333333333331 4 12.5\n");
     EXPECT_EQ(CaptureStdout([&] { p.Print(); }),
               "Capacitated vehicle routing problem\n"
               "Vehicle capacity: 20\n"
@@ -284,18 +286,11 @@ TEST(CapacitatedVehicleRoutingProblem, EvaluateCutsTheScheduleIntoRoutes)
 
 TEST(CapacitatedVehicleRoutingProblem, InvalidSchedulesWriteNoFile)
 {
+    using P = CapacitatedVehicleRoutingProblem;
     ScratchFolder folder;
-    const std::string name = folder.File("solution.txt");
-    const CapacitatedVehicleRoutingProblem p = Sample();
-    for (const Schedule& s :
-         {Schedule{}, Schedule{1}, Schedule{1, 2, 1}, Schedule{2, 2}, Schedule{0, 1}, Schedule{1, 3}}) {
-        EXPECT_FALSE(p.IsValidSchedule(s));
-        ExpectFailures<std::invalid_argument>({
-            {"evaluate", [&] { p.Evaluate(s); }, kSchedule},
-            {"evaluate and save", [&] { p.EvaluateAndSave(s, name); }, kSchedule},
-        });
-    }
-    EXPECT_TRUE(folder.Names().empty());
+    ExpectInvalidSchedulesWriteNoFile<P>(
+        folder, Sample(), {{}, {1}, {1, 2, 1}, {2, 2}, {0, 1}, {1, 3}}, kSchedule,
+        {{"evaluate", &P::Evaluate, &P::EvaluateAndSave}});
 }
 
 TEST(CapacitatedVehicleRoutingProblem, EvaluateAndSaveWritesTheSolution)
@@ -303,9 +298,9 @@ TEST(CapacitatedVehicleRoutingProblem, EvaluateAndSaveWritesTheSolution)
     ScratchFolder folder;
     const std::string name = folder.File("solution.txt");
     EXPECT_EQ(Sample(1).EvaluateAndSave({2, 1}, name), 16);
-    EXPECT_EQ(ReadText(name), "2 1 \n16");
+    EXPECT_EQ(ReadFile(name), "2 1 \n16");
     Sample().SaveSolution({1, 2}, 0.1, name);
-    EXPECT_EQ(ReadText(name), "1 2 \n0.10000000000000001");
+    EXPECT_EQ(ReadFile(name), "1 2 \n0.10000000000000001");
 }
 
 } // namespace

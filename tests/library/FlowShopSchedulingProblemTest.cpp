@@ -145,7 +145,7 @@ TEST(FlowShopSchedulingProblem, SavesAndPrintsMachineLines)
     const std::string name = folder.File("instance.txt");
     const FlowShopSchedulingProblem p(3, 2, {{5, 0.1, 1.0 / 3}, {12.5, 1e-07, 1234567}});
     p.Save(name);
-    EXPECT_EQ(ReadText(name), "3\n2\n5 0.10000000000000001 0.33333333333333331 \n"
+    EXPECT_EQ(ReadFile(name), "3\n2\n5 0.10000000000000001 0.33333333333333331 \n"
                               "12.5 9.9999999999999995e-08 1234567 \n");
     EXPECT_EQ(CaptureStdout([&] { p.Print(); }),
               "Flow shop scheduling problem\n"
@@ -201,22 +201,13 @@ TEST(FlowShopSchedulingProblem, OneJobOrOneMachineGivesTheSumInEveryModel)
 
 TEST(FlowShopSchedulingProblem, InvalidSchedulesWriteNoFile)
 {
+    using P = FlowShopSchedulingProblem;
     ScratchFolder folder;
-    const std::string name = folder.File("solution.txt");
-    const FlowShopSchedulingProblem p = Sample();
-    for (const Schedule& s : {Schedule{}, Schedule{1, 2}, Schedule{1, 2, 3, 1}, Schedule{1, 1, 2},
-                              Schedule{0, 1, 2}, Schedule{1, 2, 4}}) {
-        EXPECT_FALSE(p.IsValidSchedule(s));
-        ExpectFailures<std::invalid_argument>({
-            {"permutative", [&] { p.EvaluatePermutative(s); }, kSchedule},
-            {"blocking", [&] { p.EvaluateWithBlocking(s); }, kSchedule},
-            {"no wait", [&] { p.EvaluateNoWait(s); }, kSchedule},
-            {"permutative and save", [&] { p.EvaluatePermutativeAndSave(s, name); }, kSchedule},
-            {"blocking and save", [&] { p.EvaluateWithBlockingAndSave(s, name); }, kSchedule},
-            {"no wait and save", [&] { p.EvaluateNoWaitAndSave(s, name); }, kSchedule},
-        });
-    }
-    EXPECT_TRUE(folder.Names().empty());
+    ExpectInvalidSchedulesWriteNoFile<P>(
+        folder, Sample(), {{}, {1, 2}, {1, 2, 3, 1}, {1, 1, 2}, {0, 1, 2}, {1, 2, 4}}, kSchedule,
+        {{"permutative", &P::EvaluatePermutative, &P::EvaluatePermutativeAndSave},
+         {"blocking", &P::EvaluateWithBlocking, &P::EvaluateWithBlockingAndSave},
+         {"no wait", &P::EvaluateNoWait, &P::EvaluateNoWaitAndSave}});
 }
 
 TEST(FlowShopSchedulingProblem, FileVariantsWriteTheirValue)
@@ -225,13 +216,13 @@ TEST(FlowShopSchedulingProblem, FileVariantsWriteTheirValue)
     const std::string name = folder.File("solution.txt");
     const FlowShopSchedulingProblem p = Sample();
     EXPECT_EQ(p.EvaluatePermutativeAndSave({1, 2, 3}, name), 17);
-    EXPECT_EQ(ReadText(name), "1 2 3 \n17");
+    EXPECT_EQ(ReadFile(name), "1 2 3 \n17");
     EXPECT_EQ(p.EvaluateWithBlockingAndSave({1, 2, 3}, name), 19);
-    EXPECT_EQ(ReadText(name), "1 2 3 \n19");
+    EXPECT_EQ(ReadFile(name), "1 2 3 \n19");
     EXPECT_EQ(p.EvaluateNoWaitAndSave({1, 2, 3}, name), 20);
-    EXPECT_EQ(ReadText(name), "1 2 3 \n20");
+    EXPECT_EQ(ReadFile(name), "1 2 3 \n20");
     p.SaveSolution({3, 1, 2}, 0.1, name);
-    EXPECT_EQ(ReadText(name), "3 1 2 \n0.10000000000000001");
+    EXPECT_EQ(ReadFile(name), "3 1 2 \n0.10000000000000001");
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <limits>
 #include <set>
 
@@ -147,7 +146,7 @@ TEST(KnapsackProblem, SavesItsRecords)
     ScratchFolder folder;
     const std::string name = folder.File("instance.txt");
     KnapsackProblem(2, {3, 0.1}, {12.5, 7}, 10).Save(name);
-    EXPECT_EQ(ReadText(name), "2\n10\n3 12.5\n0.10000000000000001 7\n");
+    EXPECT_EQ(ReadFile(name), "2\n10\n3 12.5\n0.10000000000000001 7\n");
 }
 
 TEST(KnapsackProblem, PrintsAtDefaultPrecision)
@@ -192,15 +191,15 @@ TEST(KnapsackProblem, EvaluateAndSaveWritesTheSolution)
     const std::string name = folder.File("solution.txt");
     const KnapsackProblem p(2, {1, 2}, {0.1, 12.5}, 10);
     EXPECT_EQ(p.EvaluateAndSave({2, 1}, name), 12.6);
-    EXPECT_EQ(ReadText(name), "2 1 \n12.6");
+    EXPECT_EQ(ReadFile(name), "2 1 \n12.6");
     p.SaveSolution({1}, 3, name);
-    EXPECT_EQ(ReadText(name), "1 \n3");
+    EXPECT_EQ(ReadFile(name), "1 \n3");
     WriteText(name, "old");
     EXPECT_THROW(p.EvaluateAndSave({1, 1}, name), std::invalid_argument);
     EXPECT_THROW(KnapsackProblem(1, {1}, {1}, 1).EvaluateAndSave({1, 1}, name),
                  std::invalid_argument);
     EXPECT_THROW(Sample().EvaluateAndSave({1, 3}, name), std::runtime_error);
-    EXPECT_EQ(ReadText(name), "old");
+    EXPECT_EQ(ReadFile(name), "old");
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 
 using velmora::LinearAssignmentProblem;
 using velmora::Matrix;
-using velmora::Schedule;
 
 namespace {
 
@@ -105,7 +104,7 @@ TEST(LinearAssignmentProblem, SavesAndPrintsRowLines)
     const std::string name = folder.File("instance.txt");
     const LinearAssignmentProblem p(2, {{0.1, 12.5}, {1.0 / 3, 0}});
     p.Save(name);
-    EXPECT_EQ(ReadText(name), "2\n0.10000000000000001 12.5 \n0.33333333333333331 0 \n");
+    EXPECT_EQ(ReadFile(name), "2\n0.10000000000000001 12.5 \n0.33333333333333331 0 \n");
     EXPECT_EQ(CaptureStdout([&] { p.Print(); }),
               "Linear assignment problem\n"
               "Number of objects: 2\n"
@@ -131,20 +130,12 @@ TEST(LinearAssignmentProblem, SumAndBottleneck)
 
 TEST(LinearAssignmentProblem, InvalidSchedulesWriteNoFile)
 {
+    using P = LinearAssignmentProblem;
     ScratchFolder folder;
-    const std::string name = folder.File("solution.txt");
-    const LinearAssignmentProblem p = Sample();
-    for (const Schedule& s : {Schedule{1}, Schedule{1, 2, 1}, Schedule{1, 1}, Schedule{0, 1},
-                              Schedule{2, 3}}) {
-        EXPECT_FALSE(p.IsValidSchedule(s));
-        ExpectFailures<std::invalid_argument>({
-            {"sum", [&] { p.EvaluateSum(s); }, kSchedule},
-            {"bottleneck", [&] { p.EvaluateBottleneck(s); }, kSchedule},
-            {"sum and save", [&] { p.EvaluateSumAndSave(s, name); }, kSchedule},
-            {"bottleneck and save", [&] { p.EvaluateBottleneckAndSave(s, name); }, kSchedule},
-        });
-    }
-    EXPECT_TRUE(folder.Names().empty());
+    ExpectInvalidSchedulesWriteNoFile<P>(
+        folder, Sample(), {{1}, {1, 2, 1}, {1, 1}, {0, 1}, {2, 3}}, kSchedule,
+        {{"sum", &P::EvaluateSum, &P::EvaluateSumAndSave},
+         {"bottleneck", &P::EvaluateBottleneck, &P::EvaluateBottleneckAndSave}});
 }
 
 TEST(LinearAssignmentProblem, FileVariantsWriteTheirValue)
@@ -153,9 +144,9 @@ TEST(LinearAssignmentProblem, FileVariantsWriteTheirValue)
     const std::string name = folder.File("solution.txt");
     const LinearAssignmentProblem p(2, {{0.1, 4}, {2, 0.2}});
     EXPECT_EQ(p.EvaluateSumAndSave({1, 2}, name), 0.1 + 0.2);
-    EXPECT_EQ(ReadText(name), "1 2 \n0.30000000000000004");
+    EXPECT_EQ(ReadFile(name), "1 2 \n0.30000000000000004");
     EXPECT_EQ(p.EvaluateBottleneckAndSave({2, 1}, name), 4);
-    EXPECT_EQ(ReadText(name), "2 1 \n4");
+    EXPECT_EQ(ReadFile(name), "2 1 \n4");
 }
 
 } // namespace

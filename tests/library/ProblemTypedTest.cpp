@@ -20,6 +20,7 @@
 #include "QuadraticAssignmentProblem.h"
 #include "TravellingSalesmanProblem.h"
 #include "Differential.h"
+#include "PointPairs.h"
 #include "TestFiles.h"
 
 using namespace velmora;
@@ -28,7 +29,8 @@ namespace {
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to)
 {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
     return text;
 }
@@ -47,40 +49,47 @@ std::string WithSecondValue(const std::string& text, const std::string& value)
     return text.substr(0, start) + value + text.substr(end);
 }
 
-using Change = std::pair<std::string, std::function<std::string(const std::string&)>>;
+using Text = const std::string&;
+using Change = std::pair<std::string, std::function<std::string(Text)>>;
 
 // Ways of writing an instance file by hand that the stream reference reads in
 // its own way; the library must read each as the reference does.
 const std::vector<Change>& OddFileChanges()
 {
     static const std::vector<Change> changes = {
-        {"as saved", [](const std::string& t) { return t; }},
-        {"carriage returns", [](const std::string& t) { return ReplaceAll(t, "\n", "\r\n"); }},
-        {"tabs before every line", [](const std::string& t) { return "\t" + ReplaceAll(t, "\n", "\n\t"); }},
-        {"blank lines between", [](const std::string& t) { return "\n  \n" + ReplaceAll(t, "\n", "\n   \n\n"); }},
-        {"a tab line", [](const std::string& t) { return WithCount(t, t.substr(0, t.find('\n')) + "\n\t"); }},
-        {"plus signs", [](const std::string& t) { return "+" + ReplaceAll(ReplaceAll(t, " ", " +"), "\n", "\n+"); }},
-        {"text after the values", [](const std::string& t) { return ReplaceAll(t, "\n", " x 1e\n"); }},
-        {"no final line end", [](const std::string& t) { return t.substr(0, t.size() - 1); }},
-        {"a line short", [](const std::string& t) { return t.substr(0, t.rfind('\n', t.size() - 2) + 1); }},
-        {"a NUL byte", [](const std::string& t) { return ReplaceAll(t, "\n", std::string("\0\n", 2)); }},
-        {"points as exponents", [](const std::string& t) { return ReplaceAll(t, ".", "e"); }},
-        {"exponents with two signs", [](const std::string& t) { return ReplaceAll(ReplaceAll(t, "e-", "e+-"), "e+3", "e--3"); }},
-        {"count -3", [](const std::string& t) { return WithCount(t, "-3"); }},
-        {"count with a sign", [](const std::string& t) { return "+" + t; }},
-        {"count with a fraction", [](const std::string& t) { return WithCount(t, t.substr(0, t.find('\n')) + ".7"); }},
-        {"count 0", [](const std::string& t) { return WithCount(t, "0"); }},
-        {"count 2^32", [](const std::string& t) { return WithCount(t, "4294967296"); }},
-        {"count -4294967295", [](const std::string& t) { return WithCount(t, "-4294967295"); }},
-        {"count in hexadecimal", [](const std::string& t) { return WithCount(t, "0x3"); }},
-        {"value inf", [](const std::string& t) { return WithSecondValue(t, "inf"); }},
-        {"value nan", [](const std::string& t) { return WithSecondValue(t, "nan"); }},
-        {"value 1e999", [](const std::string& t) { return WithSecondValue(t, "1e999"); }},
-        {"value 1e-999", [](const std::string& t) { return WithSecondValue(t, "1e-999"); }},
-        {"value -0", [](const std::string& t) { return WithSecondValue(t, "-0"); }},
-        {"value in hexadecimal", [](const std::string& t) { return WithSecondValue(t, "0x1p3"); }},
-        {"value with 40 digits", [](const std::string& t) { return WithSecondValue(t, "1.000000000000000055511151231257827021181583404541015625"); }},
-        {"value 1e", [](const std::string& t) { return WithSecondValue(t, "1e"); }},
+        {"as saved", [](Text t) { return t; }},
+        {"carriage returns", [](Text t) { return ReplaceAll(t, "\n", "\r\n"); }},
+        {"tabs before every line", [](Text t) { return "\t" + ReplaceAll(t, "\n", "\n\t"); }},
+        {"blank lines between", [](Text t) { return "\n  \n" + ReplaceAll(t, "\n", "\n   \n\n"); }},
+        {"a tab line", [](Text t) { return WithCount(t, t.substr(0, t.find('\n')) + "\n\t"); }},
+        {"plus signs",
+         [](Text t) { return "+" + ReplaceAll(ReplaceAll(t, " ", " +"), "\n", "\n+"); }},
+        {"text after the values", [](Text t) { return ReplaceAll(t, "\n", " x 1e\n"); }},
+        {"no final line end", [](Text t) { return t.substr(0, t.size() - 1); }},
+        {"a line short", [](Text t) { return t.substr(0, t.rfind('\n', t.size() - 2) + 1); }},
+        {"a NUL byte", [](Text t) { return ReplaceAll(t, "\n", std::string("\0\n", 2)); }},
+        {"points as exponents", [](Text t) { return ReplaceAll(t, ".", "e"); }},
+        {"exponents with two signs",
+         [](Text t) { return ReplaceAll(ReplaceAll(t, "e-", "e+-"), "e+3", "e--3"); }},
+        {"count -3", [](Text t) { return WithCount(t, "-3"); }},
+        {"count with a sign", [](Text t) { return "+" + t; }},
+        {"count with a fraction",
+         [](Text t) { return WithCount(t, t.substr(0, t.find('\n')) + ".7"); }},
+        {"count 0", [](Text t) { return WithCount(t, "0"); }},
+        {"count 2^32", [](Text t) { return WithCount(t, "4294967296"); }},
+        {"count -4294967295", [](Text t) { return WithCount(t, "-4294967295"); }},
+        {"count in hexadecimal", [](Text t) { return WithCount(t, "0x3"); }},
+        {"value inf", [](Text t) { return WithSecondValue(t, "inf"); }},
+        {"value nan", [](Text t) { return WithSecondValue(t, "nan"); }},
+        {"value 1e999", [](Text t) { return WithSecondValue(t, "1e999"); }},
+        {"value 1e-999", [](Text t) { return WithSecondValue(t, "1e-999"); }},
+        {"value -0", [](Text t) { return WithSecondValue(t, "-0"); }},
+        {"value in hexadecimal", [](Text t) { return WithSecondValue(t, "0x1p3"); }},
+        {"value with 40 digits",
+         [](Text t) {
+             return WithSecondValue(t, "1.000000000000000055511151231257827021181583404541015625");
+         }},
+        {"value 1e", [](Text t) { return WithSecondValue(t, "1e"); }},
     };
     return changes;
 }
@@ -208,7 +217,8 @@ protected:
     {
         const std::string name = folder.File("instance.txt");
         original.Save(name);
-        EXPECT_EQ(ReadText(name), reference::Save(original)) << "other bytes than the streams write";
+        EXPECT_EQ(ReadFile(name), reference::Save(original))
+            << "other bytes than the streams write";
         Traits::ExpectEqual(Problem(name), original);
     }
 
@@ -248,7 +258,8 @@ TYPED_TEST(ProblemTest, ReadsOddFilesAsTheStreamReferenceDoes)
         const auto loaded = reference::Try([&] { return TypeParam(name); });
         const auto expected = reference::Try([&] { return reference::Load<TypeParam>(name); });
         EXPECT_TRUE(reference::Same(loaded, expected))
-            << "the library " << loaded.Describe() << ", the stream reference " << expected.Describe();
+            << "the library " << loaded.Describe() << ", the stream reference "
+            << expected.Describe();
     }
 }
 
@@ -300,7 +311,7 @@ TYPED_TEST(ProblemTest, FailedSaveLeavesTheOldFile)
     for (const auto& failure : failures)
         ExpectThrowWithMessage<std::runtime_error>([&] { problem.Save(failure[0]); },
                                                    failure[1] + failure[0]);
-    EXPECT_EQ(ReadText(existing), old);
+    EXPECT_EQ(ReadFile(existing), old);
     EXPECT_EQ(this->folder.Names(), (std::vector<std::string>{"existing.txt", "sub"}));
     problem.Save(existing);
     TestFixture::Traits::ExpectEqual(TypeParam(existing), problem);

@@ -9,7 +9,6 @@
 
 using velmora::Matrix;
 using velmora::QuadraticAssignmentProblem;
-using velmora::Schedule;
 
 namespace {
 
@@ -187,7 +186,7 @@ TEST(QuadraticAssignmentProblem, SavesAndPrintsRowLines)
     const QuadraticAssignmentProblem p(2, {{0.1, 12.5}, {1.0 / 3, 1e-07}}, {{0, 5}, {7, 0}},
                                        {{1, 2}, {3, 1e20}});
     p.Save(name);
-    EXPECT_EQ(ReadText(name),
+    EXPECT_EQ(ReadFile(name),
               "2\n"
               "0.10000000000000001 12.5 \n0.33333333333333331 9.9999999999999995e-08 \n"
               "0 5 \n7 0 \n"
@@ -241,20 +240,12 @@ TEST(QuadraticAssignmentProblem, MatricesKeepTheirRolesUnderACycle)
 
 TEST(QuadraticAssignmentProblem, InvalidSchedulesWriteNoFile)
 {
+    using P = QuadraticAssignmentProblem;
     ScratchFolder folder;
-    const std::string name = folder.File("solution.txt");
-    const QuadraticAssignmentProblem p = Sample();
-    for (const Schedule& s : {Schedule{}, Schedule{1}, Schedule{1, 2, 1}, Schedule{1, 1},
-                              Schedule{0, 1}, Schedule{2, 3}}) {
-        EXPECT_FALSE(p.IsValidSchedule(s));
-        ExpectFailures<std::invalid_argument>({
-            {"sum", [&] { p.EvaluateSum(s); }, kSchedule},
-            {"bottleneck", [&] { p.EvaluateBottleneck(s); }, kSchedule},
-            {"sum and save", [&] { p.EvaluateSumAndSave(s, name); }, kSchedule},
-            {"bottleneck and save", [&] { p.EvaluateBottleneckAndSave(s, name); }, kSchedule},
-        });
-    }
-    EXPECT_TRUE(folder.Names().empty());
+    ExpectInvalidSchedulesWriteNoFile<P>(
+        folder, Sample(), {{}, {1}, {1, 2, 1}, {1, 1}, {0, 1}, {2, 3}}, kSchedule,
+        {{"sum", &P::EvaluateSum, &P::EvaluateSumAndSave},
+         {"bottleneck", &P::EvaluateBottleneck, &P::EvaluateBottleneckAndSave}});
 }
 
 TEST(QuadraticAssignmentProblem, FileVariantsWriteTheirValue)
@@ -263,11 +254,11 @@ TEST(QuadraticAssignmentProblem, FileVariantsWriteTheirValue)
     const std::string name = folder.File("solution.txt");
     const QuadraticAssignmentProblem p = Sample();
     EXPECT_EQ(p.EvaluateSumAndSave({2, 1}, name), 22);
-    EXPECT_EQ(ReadText(name), "2 1 \n22");
+    EXPECT_EQ(ReadFile(name), "2 1 \n22");
     EXPECT_EQ(p.EvaluateBottleneckAndSave({1, 2}, name), 14);
-    EXPECT_EQ(ReadText(name), "1 2 \n14");
+    EXPECT_EQ(ReadFile(name), "1 2 \n14");
     p.SaveSolution({2, 1}, 0.1, name);
-    EXPECT_EQ(ReadText(name), "2 1 \n0.10000000000000001");
+    EXPECT_EQ(ReadFile(name), "2 1 \n0.10000000000000001");
 }
 
 } // namespace

@@ -86,7 +86,7 @@ TEST(ScheduleGenerator, ReportsFileErrors)
         {"empty file", [&] { generator.Load(empty); }, "Error reading file " + empty},
         {"blank file", [&] { generator.Load(blank); }, "Error reading file " + blank},
         {"missing file", [&] { generator.Load(missing); }, "Error opening file " + missing},
-        {"folder", [&] { generator.Load(folder.path); }, "Error opening file " + folder.path},
+        {"folder", [&] { generator.Load(folder.Path()); }, "Error opening file " + folder.Path()},
         {"missing folder", [&] { generator.Save({1}, folder.File("no/s.txt")); },
          "Error opening file " + folder.File("no/s.txt")},
         {"full device", [&] { generator.Save({1}, "/dev/full"); },
@@ -103,7 +103,7 @@ TEST(ScheduleGenerator, SavesWithoutLineEndAndLoadsBack)
     const std::string name = folder.File("schedule.txt");
     ScheduleGenerator generator;
     generator.Save({3, 1, 2}, name);
-    EXPECT_EQ(ReadText(name), "3 1 2 ");
+    EXPECT_EQ(ReadFile(name), "3 1 2 ");
     EXPECT_EQ(generator.Load(name), (Schedule{3, 1, 2}));
 }
 

@@ -1,25 +1,24 @@
 #ifndef VELMORA_TESTS_TESTFILES_H
 #define VELMORA_TESTS_TESTFILES_H
 
-// Scratch files for the library tests: every test gets its own folder, removed
-// with everything in it when the test ends.
+// What the library tests share: a scratch folder per test, removed with
+// everything in it when the test ends; tables of failing calls with their exact
+// messages; instances loaded from a text.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <dirent.h>
 #include <fstream>
 #include <functional>
 #include <iostream>
-#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "Point.h"
+#include "IData.h"
+#include "ScratchDir.h"
 
 // The names in a folder, sorted.
 inline std::vector<std::string> NamesIn(const std::string& path)
@@ -37,39 +36,16 @@ inline std::vector<std::string> NamesIn(const std::string& path)
     return names;
 }
 
-class ScratchFolder {
+// A test's folder (ScratchDir.h) that also lists what it holds.
+class ScratchFolder : public ScratchDir {
 public:
-    ScratchFolder()
-    {
-        std::string pattern = ::testing::TempDir() + "velmora-XXXXXX";
-        if (mkdtemp(&pattern[0]) == nullptr)
-            ADD_FAILURE() << "cannot create a scratch folder";
-        path = pattern;
-    }
-    ~ScratchFolder()
-    {
-        std::system(("rm -rf '" + path + "'").c_str());
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    std::string File(const std::string& name) const { return path + "/" + name; }
-
-    // The names in the folder, sorted; shows leftover temporary files.
-    std::vector<std::string> Names() const { return NamesIn(path); }
-
-    std::string path;
+    // The names in the folder, sorted: shows leftover temporary files.
+    std::vector<std::string> Names() const { return NamesIn(Path()); }
 };
 
 inline void WriteText(const std::string& fileName, const std::string& content)
 {
     std::ofstream(fileName, std::ios::binary) << content;
-}
-
-inline std::string ReadText(const std::string& fileName)
-{
-    std::ifstream file(fileName, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 // Runs `action` and returns what it wrote to standard output.
@@ -118,6 +94,39 @@ void ExpectFailures(const std::vector<FailingCall>& table)
     }
 }
 
+// An objective of a problem class and its variant that writes the solution
+// file; a failure table names them "<name>" and "<name> and save".
+template <typename Problem>
+struct ObjectiveWithFile {
+    std::string name;
+    double (Problem::*evaluate)(const velmora::Schedule&) const;
+    double (Problem::*evaluateAndSave)(const velmora::Schedule&, const std::string&) const;
+};
+
+// Expects each schedule to fail IsValidSchedule and every objective, plain and
+// with its file variant, to refuse it with `message`, leaving the folder empty.
+template <typename Problem>
+void ExpectInvalidSchedulesWriteNoFile(const ScratchFolder& folder, const Problem& problem,
+                                       const std::vector<velmora::Schedule>& schedules,
+                                       const std::string& message,
+                                       const std::vector<ObjectiveWithFile<Problem>>& objectives)
+{
+    const std::string name = folder.File("solution.txt");
+    for (const velmora::Schedule& schedule : schedules) {
+        EXPECT_FALSE(problem.IsValidSchedule(schedule));
+        std::vector<FailingCall> calls;
+        for (const auto& objective : objectives)
+            calls.push_back({objective.name,
+                             [&] { (problem.*objective.evaluate)(schedule); }, message});
+        for (const auto& objective : objectives)
+            calls.push_back({objective.name + " and save",
+                             [&] { (problem.*objective.evaluateAndSave)(schedule, name); },
+                             message});
+        ExpectFailures<std::invalid_argument>(calls);
+    }
+    EXPECT_TRUE(folder.Names().empty());
+}
+
 // Writes `content` into a file of the folder and loads a problem from it.
 template <typename Problem>
 Problem LoadText(const ScratchFolder& folder, const std::string& content)
@@ -143,13 +152,5 @@ auto Loading(const ScratchFolder& folder)
     };
 }
 
-// Points as (x, y) pairs, which GoogleTest compares and prints.
-inline std::vector<std::pair<double, double>> AsPairs(const std::vector<velmora::Point>& points)
-{
-    std::vector<std::pair<double, double>> pairs;
-    for (const velmora::Point& point : points)
-        pairs.emplace_back(point.x, point.y);
-    return pairs;
-}
 
 #endif

@@ -64,7 +64,8 @@ void ExpectExtractionLikeStreams(const std::string& line, const std::vector<Kind
     Record record(line);
     std::istringstream stream(line);
     for (std::size_t i = 0; i < kinds.size(); ++i) {
-        SCOPED_TRACE("value " + std::to_string(i + 1) + (kinds[i] == Kind::Count ? " as a count" : " as a double"));
+        SCOPED_TRACE("value " + std::to_string(i + 1) +
+                     (kinds[i] == Kind::Count ? " as a count" : " as a double"));
         bool extracted, streamed;
         if (kinds[i] == Kind::Count) {
             unsigned int value = 7, expected = 7;
@@ -78,7 +79,8 @@ void ExpectExtractionLikeStreams(const std::string& line, const std::vector<Kind
             extracted = record.Extract(value);
             streamed = static_cast<bool>(stream >> expected);
             if (extracted && streamed) {
-                EXPECT_TRUE(reference::Same(value, expected)) << value << " instead of " << expected;
+                EXPECT_TRUE(reference::Same(value, expected))
+                    << value << " instead of " << expected;
             }
         }
         ASSERT_EQ(extracted, streamed);
@@ -235,8 +237,11 @@ TEST(RecordReader, ReadsAcrossItsBufferAsTheStreamsDo)
     for (int i = 0; i < 20000; ++i)
         text << draw(random) << ' ';
     text << "\n";
-    for (int i = 0; i < 30000; ++i)
-        text << draw(random) << ' ' << draw(random) << "\n" << (i % 1000 == 0 ? std::string(70000, ' ') + "\n" : "");
+    for (int i = 0; i < 30000; ++i) {
+        text << draw(random) << ' ' << draw(random) << "\n";
+        if (i % 1000 == 0)
+            text << std::string(70000, ' ') << "\n";
+    }
     text << 1.5; // no line end
     WriteText(name, text.str());
 
@@ -256,7 +261,8 @@ TEST(RecordReader, ReadsAcrossItsBufferAsTheStreamsDo)
     double last = 0;
     reader.Read(last);
     EXPECT_EQ(last, 1.5);
-    ExpectThrowWithMessage<std::runtime_error>([&] { reader.Read(last); }, "Error reading file " + name);
+    ExpectThrowWithMessage<std::runtime_error>([&] { reader.Read(last); },
+                                               "Error reading file " + name);
 }
 
 // ---- Writing files ----
@@ -346,7 +352,7 @@ TEST(FileWriter, WritesRecordsAndRowsWithSeventeenDigits)
         file.WriteValue(2.5);
         file.Commit();
     }
-    EXPECT_EQ(ReadText(name),
+    EXPECT_EQ(ReadFile(name),
               "3\n"
               "12.5\n"
               "0.10000000000000001 3 9.9999999999999995e-08 -0.66666666666666663\n"
@@ -377,11 +383,13 @@ std::vector<double> ValuesToWrite()
         values.push_back(value);
     }
     for (int i = 0; i < 3000; ++i) {
-        const double nearTop = 9007199254740992.0 + static_cast<double>(static_cast<std::int64_t>(random() % 2001) - 1000);
+        const std::int64_t offset = static_cast<std::int64_t>(random() % 2001) - 1000;
+        const double nearTop = 9007199254740992.0 + static_cast<double>(offset);
         values.push_back(nearTop);
         values.push_back(static_cast<double>(random() >> (random() % 64)));
         values.push_back(std::uniform_real_distribution<double>(0, 1000)(random));
-        values.push_back(std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 2200) - 1100));
+        values.push_back(std::ldexp(static_cast<double>(random() >> 11),
+                                    static_cast<int>(random() % 2200) - 1100));
     }
     return values;
 }
@@ -415,7 +423,7 @@ TEST(FileWriter, WritesTheBytesThatStreamsWrite)
         file.Commit();
     }
     // Line by line, so that a difference shows the value that caused it.
-    std::istringstream written(ReadText(name)), streamed(expected.Text());
+    std::istringstream written(ReadFile(name)), streamed(expected.Text());
     std::string line, expectedLine;
     int lines = 0;
     while (std::getline(streamed, expectedLine)) {
@@ -424,7 +432,7 @@ TEST(FileWriter, WritesTheBytesThatStreamsWrite)
         ++lines;
     }
     EXPECT_FALSE(std::getline(written, line)) << "the file goes on";
-    EXPECT_EQ(ReadText(name), expected.Text());
+    EXPECT_EQ(ReadFile(name), expected.Text());
 }
 
 TEST(FileWriter, ReplacesAnExistingFileAndKeepsItsPermissionsAndOwner)
@@ -443,7 +451,7 @@ TEST(FileWriter, ReplacesAnExistingFileAndKeepsItsPermissionsAndOwner)
         const mode_t mask = umask(022);
         WriteSample(name);
         umask(mask);
-        EXPECT_EQ(ReadText(name), kSample);
+        EXPECT_EQ(ReadFile(name), kSample);
         struct stat status;
         ASSERT_EQ(stat(name.c_str(), &status), 0);
         EXPECT_EQ(status.st_mode & 07777, mode);
@@ -477,7 +485,7 @@ TEST(FileWriter, LeavesTheOldFileWhenTheWriterIsAbandoned)
         for (int i = 0; i < 20000; ++i)
             file.WriteRecord(1u, 2u, 3u);
     } // no Commit: an exception left the writing code
-    EXPECT_EQ(ReadText(name), "old\n");
+    EXPECT_EQ(ReadFile(name), "old\n");
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"out.txt"});
 }
 
@@ -492,7 +500,7 @@ TEST(FileWriter, ReportsTargetsThatCannotBeOpened)
         ExpectThrowWithMessage<std::runtime_error>([&] { WriteSample(name); },
                                                    "Error opening file " + name);
     }
-    EXPECT_EQ(ReadText(folder.File("plain")), "old\n");
+    EXPECT_EQ(ReadFile(folder.File("plain")), "old\n");
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"plain", "sub"}));
 }
 
@@ -503,11 +511,11 @@ TEST(FileWriter, RefusesAReadOnlyFile)
     WriteText(name, "old\n");
     ASSERT_EQ(chmod(name.c_str(), 0444), 0);
     // The folder takes new files: only the file's own bits stand in the way.
-    ASSERT_EQ(chmod(folder.path.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(folder.Path().c_str(), 0777), 0);
     AsOrdinaryUser user;
     ExpectThrowWithMessage<std::runtime_error>([&] { WriteSample(name); },
                                                "Error opening file " + name);
-    EXPECT_EQ(ReadText(name), "old\n");
+    EXPECT_EQ(ReadFile(name), "old\n");
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"out.txt"});
 }
 
@@ -517,13 +525,13 @@ TEST(FileWriter, RewritesAWritableFileInAFolderThatTakesNoNewFiles)
     const std::string name = folder.File("out.txt");
     WriteText(name, "old content that is longer than the new one\n");
     ASSERT_EQ(chmod(name.c_str(), 0666), 0);
-    ASSERT_EQ(chmod(folder.path.c_str(), 0555), 0);
+    ASSERT_EQ(chmod(folder.Path().c_str(), 0555), 0);
     {
         AsOrdinaryUser user;
         WriteSample(name);
     }
-    chmod(folder.path.c_str(), 0755);
-    EXPECT_EQ(ReadText(name), kSample);
+    chmod(folder.Path().c_str(), 0755);
+    EXPECT_EQ(ReadFile(name), kSample);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"out.txt"});
 }
 
@@ -538,12 +546,12 @@ TEST(FileWriter, RewritesAnotherUsersWritableFileInAStickyFolder)
     WriteText(name, "old content that is longer than the new one\n");
     ASSERT_EQ(chown(name.c_str(), kOtherUser, kOtherUser), 0);
     ASSERT_EQ(chmod(name.c_str(), 0666), 0);
-    ASSERT_EQ(chmod(folder.path.c_str(), 01777), 0);
+    ASSERT_EQ(chmod(folder.Path().c_str(), 01777), 0);
     {
         AsOrdinaryUser user;
         WriteSample(name);
     }
-    EXPECT_EQ(ReadText(name), kSample);
+    EXPECT_EQ(ReadFile(name), kSample);
     struct stat status;
     ASSERT_EQ(stat(name.c_str(), &status), 0);
     EXPECT_EQ(status.st_uid, kOtherUser);
@@ -567,7 +575,7 @@ TEST(FileWriter, WritesIntoAPipeInPlace)
     const std::string name = folder.File("pipe");
     ASSERT_EQ(mkfifo(name.c_str(), 0600), 0);
     std::string received;
-    std::thread reader([&] { received = ReadText(name); });
+    std::thread reader([&] { received = ReadFile(name); });
     WriteSample(name);
     reader.join();
     EXPECT_EQ(received, kSample);
@@ -588,7 +596,7 @@ TEST(FileWriter, AFailedWriteLeavesTheOldFileByteForByte)
         ExpectThrowWithMessage<std::runtime_error>([&] { WriteMuch(name); },
                                                    "Error writing file " + name);
     }
-    EXPECT_EQ(ReadText(name), old);
+    EXPECT_EQ(ReadFile(name), old);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"out.txt"});
 }
 
@@ -611,7 +619,7 @@ TEST(FileWriter, ProtectsFilesWithTheLongestNames)
             ExpectThrowWithMessage<std::runtime_error>([&] { WriteMuch(name); },
                                                        "Error writing file " + name);
         }
-        EXPECT_EQ(ReadText(name), old);
+        EXPECT_EQ(ReadFile(name), old);
         EXPECT_EQ(folder.Names(), std::vector<std::string>{base});
         {
             FileWriter file(name);
@@ -626,7 +634,7 @@ TEST(FileWriter, ProtectsFilesWithTheLongestNames)
             EXPECT_NE(static_cast<unsigned char>(base[kept]) & 0xC0, 0x80) << "a character is cut";
             file.Commit();
         }
-        EXPECT_EQ(ReadText(name), "1\n");
+        EXPECT_EQ(ReadFile(name), "1\n");
         EXPECT_EQ(folder.Names(), std::vector<std::string>{base});
         std::remove(name.c_str());
     }
@@ -684,14 +692,16 @@ TEST(FileWriter, KeepsTheOldFileWhenTheFileSystemIsFull)
     FillUp(small.File("filler"));
 
     SCOPED_TRACE("no room for the content");
-    ExpectThrowWithMessage<std::runtime_error>([&] { WriteMuch(name); }, "Error writing file " + name);
-    EXPECT_EQ(ReadText(name), old);
+    ExpectThrowWithMessage<std::runtime_error>([&] { WriteMuch(name); },
+                                               "Error writing file " + name);
+    EXPECT_EQ(ReadFile(name), old);
     EXPECT_EQ(small.Names(), (std::vector<std::string>{"filler", "out.txt"}));
 
     SCOPED_TRACE("no inode left for a new file");
     WriteText(small.File("last"), "");
-    ExpectThrowWithMessage<std::runtime_error>([&] { WriteMuch(name); }, "Error writing file " + name);
-    EXPECT_EQ(ReadText(name), old);
+    ExpectThrowWithMessage<std::runtime_error>([&] { WriteMuch(name); },
+                                               "Error writing file " + name);
+    EXPECT_EQ(ReadFile(name), old);
     EXPECT_EQ(small.Names(), (std::vector<std::string>{"filler", "last", "out.txt"}));
 }
 
@@ -708,8 +718,8 @@ TEST(FileWriter, WritesThroughSymbolicLinks)
         ASSERT_EQ(lstat(folder.File(link).c_str(), &status), 0);
         EXPECT_TRUE(S_ISLNK(status.st_mode)) << link;
     }
-    EXPECT_EQ(ReadText(folder.File("sub/real.txt")), kSample);
-    EXPECT_EQ(ReadText(folder.File("sub/new.txt")), kSample);
+    EXPECT_EQ(ReadFile(folder.File("sub/real.txt")), kSample);
+    EXPECT_EQ(ReadFile(folder.File("sub/new.txt")), kSample);
 }
 
 std::string LinkDestination(const std::string& link)
@@ -747,11 +757,11 @@ TEST(SaveSolution, WritesTheScheduleLineThenTheValueWithoutLineEnd)
     ScratchFolder folder;
     const std::string name = folder.File("solution.txt");
     SaveSolution({3, 1, 2}, 12.5, name);
-    EXPECT_EQ(ReadText(name), "3 1 2 \n12.5");
+    EXPECT_EQ(ReadFile(name), "3 1 2 \n12.5");
     SaveSolution({1}, 0.1, name);
-    EXPECT_EQ(ReadText(name), "1 \n0.10000000000000001");
+    EXPECT_EQ(ReadFile(name), "1 \n0.10000000000000001");
     SaveSolution({4, 3, 2, 1}, 2u, name);
-    EXPECT_EQ(ReadText(name), "4 3 2 1 \n2");
+    EXPECT_EQ(ReadFile(name), "4 3 2 1 \n2");
 }
 
 TEST(SaveSolution, WritesTheBytesThatStreamsWrite)
@@ -762,11 +772,11 @@ TEST(SaveSolution, WritesTheBytesThatStreamsWrite)
     const velmora::Schedule schedule = {300, 1, 4294967295u, 0, 17};
     for (std::size_t i = 0; i < values.size(); i += 97) {
         SaveSolution(schedule, values[i], name);
-        ASSERT_EQ(ReadText(name), reference::SaveSolution(schedule, values[i])) << values[i];
+        ASSERT_EQ(ReadFile(name), reference::SaveSolution(schedule, values[i])) << values[i];
     }
     for (unsigned int bins : {0u, 1u, 300u, 4294967295u}) {
         SaveSolution(schedule, bins, name);
-        EXPECT_EQ(ReadText(name), reference::SaveSolution(schedule, bins));
+        EXPECT_EQ(ReadFile(name), reference::SaveSolution(schedule, bins));
     }
 }
 

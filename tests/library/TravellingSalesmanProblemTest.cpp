@@ -6,6 +6,7 @@
 #include <set>
 
 #include "TestFiles.h"
+#include "PointPairs.h"
 #include "TravellingSalesmanProblem.h"
 
 using velmora::Point;
@@ -196,7 +197,7 @@ TEST(TravellingSalesmanProblem, SavesAndPrintsItsRecords)
     const std::string name = folder.File("instance.txt");
     const TravellingSalesmanProblem p(2, {{0.1, -12.5}, {1.0 / 3, 3}});
     p.Save(name);
-    EXPECT_EQ(ReadText(name), "2\n0.10000000000000001 -12.5\n0.33333333333333331 3\n");
+    EXPECT_EQ(ReadFile(name), "2\n0.10000000000000001 -12.5\n0.33333333333333331 3\n");
     EXPECT_EQ(CaptureStdout([&] { p.Print(); }),
               "Travelling salesman problem\n"
               "Number of cities: 2\n"
@@ -234,18 +235,12 @@ TEST(TravellingSalesmanProblem, RotatingOrReversingATourKeepsItsLength)
 
 TEST(TravellingSalesmanProblem, InvalidSchedulesWriteNoFile)
 {
+    using P = TravellingSalesmanProblem;
     ScratchFolder folder;
-    const std::string name = folder.File("solution.txt");
-    const TravellingSalesmanProblem p = Sample();
-    for (const Schedule& s : {Schedule{}, Schedule{1, 2, 3}, Schedule{1, 2, 3, 4, 1},
-                              Schedule{1, 2, 3, 3}, Schedule{0, 1, 2, 3}, Schedule{1, 2, 3, 5}}) {
-        EXPECT_FALSE(p.IsValidSchedule(s));
-        ExpectFailures<std::invalid_argument>({
-            {"evaluate", [&] { p.Evaluate(s); }, kSchedule},
-            {"evaluate and save", [&] { p.EvaluateAndSave(s, name); }, kSchedule},
-        });
-    }
-    EXPECT_TRUE(folder.Names().empty());
+    ExpectInvalidSchedulesWriteNoFile<P>(
+        folder, Sample(),
+        {{}, {1, 2, 3}, {1, 2, 3, 4, 1}, {1, 2, 3, 3}, {0, 1, 2, 3}, {1, 2, 3, 5}}, kSchedule,
+        {{"evaluate", &P::Evaluate, &P::EvaluateAndSave}});
 }
 
 TEST(TravellingSalesmanProblem, EvaluateAndSaveWritesTheSolution)
@@ -254,9 +249,9 @@ TEST(TravellingSalesmanProblem, EvaluateAndSaveWritesTheSolution)
     const std::string name = folder.File("solution.txt");
     const TravellingSalesmanProblem p = Sample();
     EXPECT_EQ(p.EvaluateAndSave({3, 2, 4, 1}, name), 18);
-    EXPECT_EQ(ReadText(name), "3 2 4 1 \n18");
+    EXPECT_EQ(ReadFile(name), "3 2 4 1 \n18");
     p.SaveSolution({2, 1}, 12.5, name);
-    EXPECT_EQ(ReadText(name), "2 1 \n12.5");
+    EXPECT_EQ(ReadFile(name), "2 1 \n12.5");
 }
 
 } // namespace

@@ -46,14 +46,15 @@ bool Same(const std::vector<T>& a, const std::vector<T>& b)
 
 inline bool Same(const KnapsackProblem& a, const KnapsackProblem& b)
 {
-    return a.GetNumberOfObjects() == b.GetNumberOfObjects() && Same(a.GetWeights(), b.GetWeights()) &&
-           Same(a.GetProfits(), b.GetProfits()) && Same(a.GetKnapsackCapacity(), b.GetKnapsackCapacity());
+    return a.GetNumberOfObjects() == b.GetNumberOfObjects() &&
+           Same(a.GetWeights(), b.GetWeights()) && Same(a.GetProfits(), b.GetProfits()) &&
+           Same(a.GetKnapsackCapacity(), b.GetKnapsackCapacity());
 }
 
 inline bool Same(const BinPackingProblem& a, const BinPackingProblem& b)
 {
-    return a.GetNumberOfObjects() == b.GetNumberOfObjects() && Same(a.GetWeights(), b.GetWeights()) &&
-           Same(a.GetBinCapacity(), b.GetBinCapacity());
+    return a.GetNumberOfObjects() == b.GetNumberOfObjects() &&
+           Same(a.GetWeights(), b.GetWeights()) && Same(a.GetBinCapacity(), b.GetBinCapacity());
 }
 
 inline bool Same(const LinearAssignmentProblem& a, const LinearAssignmentProblem& b)
@@ -76,13 +77,15 @@ inline bool Same(const FlowShopSchedulingProblem& a, const FlowShopSchedulingPro
 
 inline bool Same(const TravellingSalesmanProblem& a, const TravellingSalesmanProblem& b)
 {
-    return a.GetNumberOfCities() == b.GetNumberOfCities() && Same(a.GetCoordinates(), b.GetCoordinates());
+    return a.GetNumberOfCities() == b.GetNumberOfCities() &&
+           Same(a.GetCoordinates(), b.GetCoordinates());
 }
 
-inline bool Same(const CapacitatedVehicleRoutingProblem& a, const CapacitatedVehicleRoutingProblem& b)
+inline bool Same(const CapacitatedVehicleRoutingProblem& a,
+                 const CapacitatedVehicleRoutingProblem& b)
 {
-    return a.GetNumberOfCustomers() == b.GetNumberOfCustomers() && Same(a.GetDemands(), b.GetDemands()) &&
-           Same(a.GetCoordinates(), b.GetCoordinates()) &&
+    return a.GetNumberOfCustomers() == b.GetNumberOfCustomers() &&
+           Same(a.GetDemands(), b.GetDemands()) && Same(a.GetCoordinates(), b.GetCoordinates()) &&
            Same(a.GetVehicleCapacity(), b.GetVehicleCapacity());
 }
 
