@@ -53,6 +53,7 @@ struct DrawnCells {
     double min;
     double max;
 };
+
 struct DrawnField {
     const char* label;
     double min;
@@ -806,6 +807,7 @@ struct VehicleRoutingCreation {
         {{{"x-coordinate:", "inf"}}, {}, finiteCoordinatesMessage},
         {{}, {{"Customers:", 1, 1, "nan"}}, finiteCoordinatesMessage}};
 };
+
 // Cities: a count, a grid of x and y coordinates, bounds that may be
 // negative; the library checks the count and, beyond its description, that
 // every coordinate is a finite number.

@@ -543,6 +543,7 @@ struct VehicleRoutingEditing {
         {{{"y-coordinate:", "-inf"}}, {}, finiteCoordinatesMessage},
         {{}, {{"Customers:", 1, 0, "nan"}}, finiteCoordinatesMessage}};
 };
+
 // Cities in a grid of x and y coordinates, the count read-only and no other
 // field. The library's only check that an edit can fail, beyond its
 // description, is that every coordinate is a finite number.

@@ -684,6 +684,7 @@ struct VehicleRoutingEvaluation {
         // A letter is skipped, leaving the schedule a customer short.
         {{"1", "x"}, customersMessage}};
 };
+
 constexpr const char* citiesMessage = "Schedule must be permutation of cities.";
 
 struct TravellingSalesmanEvaluation {
