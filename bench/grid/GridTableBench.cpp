@@ -20,22 +20,17 @@
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/grid.h>
-#include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include "GridSupport.h"
+#include "GuiProgram.h"
 
 namespace {
 
 constexpr int kSize = 300;
 using Matrix = std::vector<std::vector<double>>;
 using Clock = std::chrono::steady_clock;
-
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
 
 double Milliseconds(Clock::duration duration)
 {
@@ -54,18 +49,7 @@ wxGrid* StringTableGrid(wxWindow* parent)
 {
     wxGrid* grid = new wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0);
     grid->CreateGrid(0, 0, wxGrid::wxGridSelectCells);
-    grid->EnableEditing(true);
-    grid->EnableGridLines(true);
-    grid->EnableDragGridSize(false);
-    grid->SetMargins(0, 0);
-    grid->EnableDragColMove(false);
-    grid->EnableDragColSize(true);
-    grid->SetColLabelSize(30);
-    grid->SetColLabelAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
-    grid->EnableDragRowSize(true);
-    grid->SetRowLabelSize(80);
-    grid->SetRowLabelAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
-    grid->SetDefaultCellAlignment(wxALIGN_RIGHT, wxALIGN_TOP);
+    SetUpGrid(grid);
     return grid;
 }
 
@@ -203,14 +187,9 @@ int main(int argc, char** argv)
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
 
-    wxApp::SetInstance(new BenchApp);
-    int wxArgc = 1;
-    char* wxArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(wxArgc, wxArgv) || !wxTheApp->CallOnInit()) {
-        std::fprintf(stderr, "cannot start the GUI (is there a display?)\n");
+    const GuiProgram program(argv[0]);
+    if (!program.Started())
         return 1;
-    }
-    delete wxLog::SetActiveTarget(new wxLogStderr);
 
     std::mt19937_64 random(300);
     const std::vector<Matrix> values = {RandomMatrix(random), RandomMatrix(random),
@@ -234,7 +213,5 @@ int main(int argc, char** argv)
         std::printf("%-34s %14.3f %14.3f\n", step, Median(samples[0][step]),
                     Median(samples[1][step]));
 
-    wxTheApp->OnExit();
-    wxEntryCleanup();
     return 0;
 }

@@ -23,13 +23,13 @@
 #include <vector>
 
 #include <wx/app.h>
-#include <wx/log.h>
 #include <wx/msgdlg.h>
 
 #include "BinPackingProblem.h"
 #include "CapacitatedVehicleRoutingProblem.h"
 #include "Driving.h"
 #include "FlowShopSchedulingProblem.h"
+#include "GuiProgram.h"
 #include "KnapsackProblem.h"
 #include "LinearAssignmentProblem.h"
 #include "MainFrame.h"
@@ -517,11 +517,6 @@ private:
     int edits = 0;
 };
 
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
-
 void ReportAssert(const wxString& file, int line, const wxString&, const wxString& condition,
                   const wxString& message)
 {
@@ -548,21 +543,13 @@ int main(int argc, char** argv)
         }
     }
 
-    wxApp::SetInstance(new BenchApp);
-    int wxArgc = 1;
-    char* wxArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(wxArgc, wxArgv) || !wxTheApp->CallOnInit()) {
-        std::fprintf(stderr, "cannot start the GUI (is there a display?)\n");
+    const GuiProgram program(argv[0]);
+    if (!program.Started())
         return 1;
-    }
-    // A logged error would otherwise pop up a modal box when idle.
-    delete wxLog::SetActiveTarget(new wxLogStderr);
     wxSetAssertHandler(ReportAssert);
     {
         Bench bench(runs, only);
         bench.RunAll();
     }
-    wxTheApp->OnExit();
-    wxEntryCleanup();
     return Failures() == 0 ? 0 : 1;
 }

@@ -18,6 +18,12 @@ wxGrid* NewGrid(wxWindow* parent, int rows, int cols, std::initializer_list<wxSt
 {
     wxGrid* grid = new wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0);
     grid->SetTable(new NumberTable(rows, cols), true, wxGrid::wxGridSelectCells);
+    SetUpGrid(grid, headings, cellAlignment);
+    return grid;
+}
+
+void SetUpGrid(wxGrid* grid, std::initializer_list<wxString> headings, int cellAlignment)
+{
     grid->EnableEditing(true);
     grid->EnableGridLines(true);
     grid->EnableDragGridSize(false);
@@ -33,7 +39,6 @@ wxGrid* NewGrid(wxWindow* parent, int rows, int cols, std::initializer_list<wxSt
     grid->SetRowLabelSize(80);
     grid->SetRowLabelAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
     grid->SetDefaultCellAlignment(cellAlignment, wxALIGN_TOP);
-    return grid;
 }
 
 void ClearShape(wxGrid* grid, bool andColumns)

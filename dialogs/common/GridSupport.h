@@ -12,12 +12,17 @@
 
 class wxTextCtrl;
 
-// Creates a grid with the set-up every dialog grid shares: cells selectable
-// and editable, column labels 30 high and centred, row labels 80 wide and
-// centred, rows numbered by the grid. `headings` label the first columns.
+// Creates a grid over a NumberTable with the set-up every dialog grid
+// shares (SetUpGrid).
 wxGrid* NewGrid(wxWindow* parent, int rows, int cols,
                 std::initializer_list<wxString> headings = {},
                 int cellAlignment = wxALIGN_RIGHT);
+
+// The set-up every dialog grid shares, once its table is in place: cells
+// editable, column labels 30 high and centred, row labels 80 wide and
+// centred, rows numbered by the grid. `headings` label the first columns.
+void SetUpGrid(wxGrid* grid, std::initializer_list<wxString> headings = {},
+               int cellAlignment = wxALIGN_RIGHT);
 
 // Removes every row (and, with `andColumns`, every column); the cells go with
 // them.
