@@ -2,7 +2,8 @@
 # and the GUI tests, which run under a virtual X server.
 find_package(wxWidgets REQUIRED COMPONENTS core base adv)
 include(${wxWidgets_USE_FILE})
-# The few platform calls that the framework does not wrap (app/Scrollbars.cpp).
+# The few platform calls that the framework does not wrap (app/Scrollbars.cpp,
+# dialogs/common/FileDialogs.cpp, and the GUI tests' tests/gui/Chooser.cpp).
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
 
@@ -24,7 +25,7 @@ if(GUI_SOURCES)
   if(GUI_TESTS)
     add_executable(gui_tests ${GUI_TESTS})
     target_include_directories(gui_tests PRIVATE tests/support)
-    target_link_libraries(gui_tests PRIVATE velmora_gui GTest::gtest)
+    target_link_libraries(gui_tests PRIVATE velmora_gui GTest::gtest PkgConfig::GTK3)
     target_compile_definitions(gui_tests PRIVATE TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
     add_test(NAME gui_tests
       COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" timeout 900 $<TARGET_FILE:gui_tests>)

@@ -4,7 +4,9 @@
 // The file dialogs of "Load Data", "Save Data", "Load Schedule" and "Evaluate
 // To File": text files only, no default folder or name, titles and wildcard
 // shown as they are (no translation lookup). Only OK gives a file: any other
-// answer gives none, and the caller does nothing.
+// answer gives none, and the caller does nothing. The file is given as the
+// bytes of its path on disk, whatever they are (folders and files named in
+// other encodings than UTF-8 too), ready for the library.
 
 #include <optional>
 #include <string>

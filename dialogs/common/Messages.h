@@ -21,10 +21,11 @@ void ShowMessage(wxWindow* parent, const wxString& text,
 void ShowError(wxWindow* parent, const std::exception& error);
 
 // The library takes file names as the bytes that the file system stores, and
-// its messages end with such a name. A file dialog's path converted with
-// ToLibraryString names the file that the user chose, whatever its bytes, and
-// FromLibraryString turns a message back into the text that shows that path
-// exactly as the file dialog gave it.
+// its messages end with such a name. ToLibraryString gives the bytes of a path
+// that the framework's text holds, and FromLibraryString turns a message back
+// into text that shows the name, bytes that are not UTF-8 included (the
+// framework's file-name conversion keeps them, so the two are each other's
+// inverse).
 std::string ToLibraryString(const wxString& text);
 wxString FromLibraryString(const std::string& text);
 

@@ -1,10 +1,14 @@
 // Every file dialog road must take any name that the file system allows:
 // "Load Data", "Save Data", "Load Schedule" and "Evaluate To File" open and
 // write the file of the chosen name, and a failure's message shows the name
-// as the user chose it.
+// as the user chose it. That holds for folders and files whose names are not
+// UTF-8 too, which only the chooser itself can be given.
 
 #include <cstdio>
 #include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "DialogTestSupport.h"
 #include "EvaluateKPDialog.h"
@@ -16,8 +20,9 @@ namespace {
 
 using Files = ProblemFiles<velmora::KnapsackProblem>;
 
-// A name as the GTK file chooser hands it to the program: decoded from the
-// bytes on disk with the framework's file name conversion.
+// A name as the framework's text holds it, decoded from the bytes on disk
+// with its file-name conversion: as the file dialog hands it to the program,
+// and as a message shows it.
 wxString Chosen(const std::string& fileName)
 {
     return wxString(fileName.c_str(), *wxConvFileName);
@@ -25,9 +30,10 @@ wxString Chosen(const std::string& fileName)
 
 struct Name {
     const char* bytes; // as the file system stores it
-    // GTK's chooser selects an existing file whose name is no valid UTF-8
-    // only when the user clicks it, not when a test sets its path: such a
-    // name is tested on the roads that write files.
+    // Given as the framework's text, GTK's chooser finds no existing file
+    // whose name is no valid UTF-8 (the text holds other characters in place
+    // of its bytes): such a name is tested here on the roads that write files,
+    // and opened through the chooser itself below (Place).
     bool opens;
 };
 
@@ -49,7 +55,7 @@ std::string Readable(const Name& name)
     return name.opens ? name.bytes : "readable.txt";
 }
 
-class NonAsciiMenu : public MainFrameTest, public testing::WithParamInterface<Name> {
+class MenuTest : public MainFrameTest {
 protected:
     void SetUp() override
     {
@@ -72,6 +78,8 @@ protected:
     ScratchDir dir;
     MenuDialog* menu = nullptr;
 };
+
+class NonAsciiMenu : public MenuTest, public testing::WithParamInterface<Name> {};
 
 TEST_P(NonAsciiMenu, LoadsAndSavesTheFileOfTheChosenName)
 {
@@ -104,14 +112,92 @@ TEST_P(NonAsciiMenu, MessagesShowTheNameAsChosen)
 
 INSTANTIATE_TEST_SUITE_P(Names, NonAsciiMenu, testing::ValuesIn(names));
 
+// A place that the framework's file dialog gives no path for: a folder, or the
+// file to open in it, named with bytes that are not UTF-8 (as on old archives
+// and some USB sticks), made on disk and reached in the chooser.
+struct Place {
+    const char* folder;
+    const char* file; // the one to open; names to save are typed, so UTF-8
+};
+
+void PrintTo(const Place& place, std::ostream* out)
+{
+    *out << testing::PrintToString(std::string(place.folder) + "/" + place.file);
+}
+
+const Place places[] = {{"d\xff", "in.txt"},
+                        {"m\xfcll \xe4", "\xe1rbol.txt"},
+                        {"plain", "d\xe1ta.txt"}};
+
+// The path of `name` in the place's folder, which is made on disk.
+std::string FileIn(const ScratchDir& dir, const Place& place, const std::string& name)
+{
+    std::filesystem::create_directory(dir.File(place.folder));
+    return dir.File(std::string(place.folder) + "/" + name);
+}
+
+// The place's file to open, written with `content`; its path.
+std::string WriteIn(const ScratchDir& dir, const Place& place, const std::string& content)
+{
+    FileIn(dir, place, place.file);
+    return dir.Write(std::string(place.folder) + "/" + place.file, content);
+}
+
+// A name longer than the file system allows, in the place's folder.
+std::string TooLongIn(const ScratchDir& dir, const Place& place)
+{
+    return FileIn(dir, place, std::string(300, 'x') + ".txt");
+}
+
+class ChooserOnlyMenu : public MenuTest, public testing::WithParamInterface<Place> {};
+
+TEST_P(ChooserOnlyMenu, LoadsAndSavesTheFileChosenThere)
+{
+    const std::string source = WriteIn(dir, GetParam(), Files::ValidFile(3));
+    wxTEST_DIALOG(Click(Button("Load Data")), ExpectFileDialog::InChooser(source));
+    ASSERT_NE(nullptr, frame->kpData);
+    EXPECT_EQ(3u, frame->kpData->GetNumberOfObjects());
+
+    const std::string target = FileIn(dir, GetParam(), "saved.txt");
+    wxTEST_DIALOG(Click(Button("Save Data")), ExpectFileDialog::InChooser(target));
+    EXPECT_EQ(Files::ValidFile(3), ReadFile(target));
+}
+
+TEST_P(ChooserOnlyMenu, MessagesNameTheFileChosenThere)
+{
+    const std::string source = WriteIn(dir, GetParam(), Files::ValidFile(3));
+    wxTEST_DIALOG(Click(Button("Load Data")),
+                  ExpectFileDialog::InChooser(source).Then([&] { std::remove(source.c_str()); }),
+                  ExpectMessageBox("Error opening file " + Chosen(source)).From(menu));
+    EXPECT_EQ(nullptr, frame->kpData);
+
+    frame->kpData = new velmora::KnapsackProblem(1, {1}, {1}, 1);
+    const std::string unwritable = TooLongIn(dir, GetParam());
+    wxTEST_DIALOG(Click(Button("Save Data")), ExpectFileDialog::InChooser(unwritable),
+                  ExpectMessageBox("Error opening file " + Chosen(unwritable)).From(menu));
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ChooserOnlyMenu, testing::ValuesIn(places));
+
+// OK with no file in the chooser chooses nothing: no file is read or written,
+// and no message names an empty path.
+TEST_F(MenuTest, NoFileChosenDoesNothing)
+{
+    wxTEST_DIALOG(Click(Button("Load Data")), ExpectFileDialog(""));
+    EXPECT_EQ(nullptr, frame->kpData);
+
+    frame->kpData = new velmora::KnapsackProblem(1, {1}, {1}, 1);
+    wxTEST_DIALOG(Click(Button("Save Data")), ExpectFileDialog(""));
+    EXPECT_EQ(1u, frame->kpData->GetNumberOfObjects());
+}
+
 struct EvaluateKP : ::EvaluateKPDialog {
     using EvaluateKPDialog::EvaluateKPDialog;
     using EvaluateKPDialog::costFunctionValueText;
     using EvaluateKPDialog::scheduleGrid;
 };
 
-class NonAsciiEvaluation : public DialogTest<EvaluateKP>,
-                           public testing::WithParamInterface<Name> {
+class EvaluationTest : public DialogTest<EvaluateKP> {
 protected:
     void SetUp() override
     {
@@ -122,6 +208,8 @@ protected:
 
     ScratchDir dir;
 };
+
+class NonAsciiEvaluation : public EvaluationTest, public testing::WithParamInterface<Name> {};
 
 TEST_P(NonAsciiEvaluation, LoadsTheScheduleAndWritesTheSolutionOfTheChosenNames)
 {
@@ -152,5 +240,46 @@ TEST_P(NonAsciiEvaluation, MessagesShowTheNameAsChosen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, NonAsciiEvaluation, testing::ValuesIn(names));
+
+class ChooserOnlyEvaluation : public EvaluationTest, public testing::WithParamInterface<Place> {};
+
+TEST_P(ChooserOnlyEvaluation, LoadsTheScheduleAndWritesTheSolutionChosenThere)
+{
+    const std::string schedule = WriteIn(dir, GetParam(), "3 1\n");
+    wxTEST_DIALOG(Press("Load Schedule"), ExpectFileDialog::InChooser(schedule));
+    EXPECT_EQ((std::vector<std::string>{"3", "1", ""}), Row(dialog->scheduleGrid, 0));
+
+    const std::string solution = FileIn(dir, GetParam(), "solution.txt");
+    wxTEST_DIALOG(Press("Evaluate To File"), ExpectFileDialog::InChooser(solution));
+    EXPECT_EQ("5.00000000000000000", Utf8(dialog->costFunctionValueText->GetValue()));
+    EXPECT_EQ("3 1 \n5", ReadFile(solution));
+}
+
+TEST_P(ChooserOnlyEvaluation, MessagesNameTheFileChosenThere)
+{
+    const std::string schedule = WriteIn(dir, GetParam(), "3 1\n");
+    wxTEST_DIALOG(Press("Load Schedule"),
+                  ExpectFileDialog::InChooser(schedule).Then([&] {
+                      std::remove(schedule.c_str());
+                  }),
+                  ExpectMessageBox("Error opening file " + Chosen(schedule)).From(dialog));
+
+    dialog->scheduleGrid->SetCellValue(0, 0, "1");
+    const std::string unwritable = TooLongIn(dir, GetParam());
+    wxTEST_DIALOG(Press("Evaluate To File"), ExpectFileDialog::InChooser(unwritable),
+                  ExpectMessageBox("Error opening file " + Chosen(unwritable)).From(dialog));
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ChooserOnlyEvaluation, testing::ValuesIn(places));
+
+TEST_F(EvaluationTest, NoFileChosenDoesNothing)
+{
+    dialog->scheduleGrid->SetCellValue(0, 0, "1");
+    wxTEST_DIALOG(Press("Load Schedule"), ExpectFileDialog(""));
+    EXPECT_EQ((std::vector<std::string>{"1", "", ""}), Row(dialog->scheduleGrid, 0));
+
+    wxTEST_DIALOG(Press("Evaluate To File"), ExpectFileDialog(""));
+    EXPECT_EQ("", Utf8(dialog->costFunctionValueText->GetValue()));
+}
 
 } // namespace

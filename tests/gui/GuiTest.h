@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <wx/app.h>
@@ -115,6 +116,14 @@ private:
     wxWindow* parent = nullptr;
 };
 
+// The GTK chooser inside a file dialog (Chooser.cpp), reached with the bytes
+// of a path as the file system stores them, as a user reaches them by clicking:
+// an Open chooser selects the existing file, a Save chooser goes to its folder
+// and takes its name as typed text (so the name, not the folder, must be UTF-8).
+void GoToInChooser(wxFileDialog* dialog, const std::string& path);
+// The bytes of the path that the chooser holds, or "" when it holds none.
+std::string PathInChooser(wxFileDialog* dialog);
+
 // A file dialog that the user leaves with OK after choosing `path`, or with
 // another answer (wxID_CANCEL). On GTK the chooser takes the path
 // asynchronously, so this waits until GetPath() returns it.
@@ -123,6 +132,16 @@ public:
     explicit ExpectFileDialog(const wxString& path, int answer = wxID_OK)
         : path(path), answer(answer)
     {
+    }
+
+    // OK after going to the file of these bytes in the chooser itself: the
+    // road to folders and files whose names are not UTF-8, which the path
+    // text of the framework cannot carry.
+    static ExpectFileDialog InChooser(const std::string& bytes)
+    {
+        ExpectFileDialog expectation(wxString::From8BitData(bytes.data(), bytes.size()));
+        expectation.bytes = bytes;
+        return expectation;
     }
 
     // Also checks the title, the wildcard, that the given style flags are set
@@ -156,7 +175,15 @@ protected:
             EXPECT_EQ("", Utf8(dialog->GetDirectory()));
             EXPECT_EQ("", Utf8(dialog->GetFilename()));
         }
-        if (answer == wxID_OK) {
+        if (answer == wxID_OK && bytes) {
+            GoToInChooser(dialog, *bytes);
+            wxStopWatch waited;
+            while (PathInChooser(dialog) != *bytes && waited.Time() < 5000) {
+                wxYield();
+                wxMilliSleep(1);
+            }
+            EXPECT_EQ(*bytes, PathInChooser(dialog));
+        } else if (answer == wxID_OK) {
             dialog->SetPath(path);
             wxStopWatch waited;
             while (dialog->GetPath() != path && waited.Time() < 5000) {
@@ -177,6 +204,7 @@ protected:
 
 private:
     wxString path;
+    std::optional<std::string> bytes;
     int answer;
     bool checked = false;
     wxString title;

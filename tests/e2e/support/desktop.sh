@@ -32,6 +32,13 @@ click() {
   xdotool click 1
 }
 
+# Double-clicks at a position relative to a window, as on a row of a list.
+double_click() {
+  xdotool mousemove --window "$1" "$2" "$3"
+  sleep 0.2
+  xdotool click --repeat 2 --delay 80 1
+}
+
 # Enters a path into the GTK file chooser titled $1 and confirms it. Typing
 # fast loses characters and the chooser completes what it is typed, so the
 # path is pasted: into the location bar of an open dialog (ctrl+L), or into
