@@ -22,9 +22,10 @@ using GText = std::unique_ptr<gchar, GFreeText>;
 // The framework decodes the chooser's path as UTF-8 and gives no path at all
 // for one that is not, such as a file in a folder named with other bytes. The
 // chooser itself still holds every byte of it, so the path is taken from there.
-// A file with no local path (a remote place) cannot be opened or written by
-// name: the user is told which one, as the chooser shows it, and nothing is
-// chosen. No file at all chooses nothing either.
+// A file with no local path (a remote place that the system has not mounted)
+// cannot be opened or written by name: the user is told which one, as the
+// chooser's location field writes it, and nothing is chosen. No file at all
+// chooses nothing either.
 std::optional<std::string> PathInChooser(wxWindow* parent, wxFileDialog& dialog)
 {
 #ifdef __WXGTK__

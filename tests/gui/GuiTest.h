@@ -175,22 +175,17 @@ protected:
             EXPECT_EQ("", Utf8(dialog->GetDirectory()));
             EXPECT_EQ("", Utf8(dialog->GetFilename()));
         }
-        if (answer == wxID_OK && bytes) {
-            GoToInChooser(dialog, *bytes);
+        if (answer == wxID_OK) {
+            if (bytes)
+                GoToInChooser(dialog, *bytes);
+            else
+                dialog->SetPath(path);
             wxStopWatch waited;
-            while (PathInChooser(dialog) != *bytes && waited.Time() < 5000) {
+            while (Held(dialog) != Wanted() && waited.Time() < 5000) {
                 wxYield();
                 wxMilliSleep(1);
             }
-            EXPECT_EQ(*bytes, PathInChooser(dialog));
-        } else if (answer == wxID_OK) {
-            dialog->SetPath(path);
-            wxStopWatch waited;
-            while (dialog->GetPath() != path && waited.Time() < 5000) {
-                wxYield();
-                wxMilliSleep(1);
-            }
-            EXPECT_EQ(Utf8(path), Utf8(dialog->GetPath()));
+            EXPECT_EQ(Wanted(), Held(dialog));
         }
         if (afterChoosing)
             afterChoosing();
@@ -203,6 +198,14 @@ protected:
     }
 
 private:
+    // The path to choose and the one the dialog holds, both as bytes when
+    // chosen in the chooser itself, else as the framework's text in UTF-8.
+    std::string Wanted() const { return bytes ? *bytes : Utf8(path); }
+    std::string Held(wxFileDialog* dialog) const
+    {
+        return bytes ? PathInChooser(dialog) : Utf8(dialog->GetPath());
+    }
+
     wxString path;
     std::optional<std::string> bytes;
     int answer;
