@@ -62,21 +62,7 @@ open_menu
 click "$menu" 225 146                   # Load Data
 choose_file "Open File" "$instance"
 sleep 0.3
-# Evaluate opens only for an instance, here the one just loaded.
-click "$menu" 225 262
-evaluate=$(find_window "Evaluate Bin Packing Problem")
-sleep 0.5
-click "$evaluate" 716 118               # Generate Schedule, right of the grid
-sleep 0.3
-click "$evaluate" 450 359               # Evaluate To File, below "Evaluate as:"
-choose_file "Save As" "$solution"
-sleep 0.3
-click "$evaluate" 399 477               # Back
-wait_until_gone "Evaluate Bin Packing Problem"
-click "$menu" 225 320                   # Back
-wait_until_gone "Bin Packing Problem"
-click "$main" 745 400                   # Exit
-expect_clean_exit
+evaluate_to_file_and_exit "Bin Packing" choose_file "Save As" "$solution"
 
 # The instance: the count, the capacity as typed, then one weight per line,
 # drawn between the bounds and written with 17 significant digits; nothing

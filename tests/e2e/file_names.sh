@@ -33,20 +33,7 @@ click "$menu" 225 146       # Load Data
 choose_file "Open File" "$instance"
 click "$menu" 225 204       # Save Data
 choose_file "Save As" "$saved"
-click "$menu" 225 262       # Evaluate
-evaluate=$(find_window "Evaluate Knapsack Problem")
-sleep 0.5
-click "$evaluate" 716 118   # Generate Schedule
-sleep 0.3
-click "$evaluate" 450 359   # Evaluate To File
-choose_file "Save As" "$solution"
-sleep 0.3
-click "$evaluate" 399 477   # Back
-wait_until_gone "Evaluate Knapsack Problem"
-click "$menu" 225 320       # Back
-wait_until_gone "Knapsack Problem"
-click "$main" 745 400       # Exit
-expect_clean_exit
+evaluate_to_file_and_exit "Knapsack" choose_file "Save As" "$solution"
 
 [ -f "$saved" ] || fail "nothing saved as '$saved': $(ls "$work")"
 # The same records; the library writes its own spacing.

@@ -28,21 +28,7 @@ sleep 0.5
 click "$menu" 225 146
 choose_file "Open File" "$work/knapsack.txt"
 
-# Evaluate, the fifth button, opens only for a loaded instance.
-click "$menu" 225 262
-evaluate=$(find_window "Evaluate Knapsack Problem")
-sleep 0.5
-click "$evaluate" 716 118   # Generate Schedule, right of the grid
-sleep 0.3
-click "$evaluate" 450 359   # Evaluate To File, below "Evaluate as:"
-choose_file "Save As" "$solution"
-sleep 0.3
-click "$evaluate" 399 477   # Back
-wait_until_gone "Evaluate Knapsack Problem"
-click "$menu" 225 320       # Back
-wait_until_gone "Knapsack Problem"
-click "$main" 745 400       # Exit
-expect_clean_exit
+evaluate_to_file_and_exit "Knapsack" choose_file "Save As" "$solution"
 
 [ -f "$solution" ] || fail "no solution file"
 # Two lines: the selected objects, each followed by a space; then the value.

@@ -59,20 +59,7 @@ sleep 0.5
 click "$menu" 225 204       # Save Data, enabled once the instance is loaded
 choose_in_folder "Save As" "saved.txt"
 sleep 0.5
-click "$menu" 225 262       # Evaluate
-evaluate=$(find_window "Evaluate Knapsack Problem")
-sleep 0.5
-click "$evaluate" 716 118   # Generate Schedule
-sleep 0.3
-click "$evaluate" 450 359   # Evaluate To File
-choose_in_folder "Save As" "solution.txt"
-sleep 0.3
-click "$evaluate" 399 477   # Back
-wait_until_gone "Evaluate Knapsack Problem"
-click "$menu" 225 320       # Back
-wait_until_gone "Knapsack Problem"
-click "$main" 745 400       # Exit
-expect_clean_exit
+evaluate_to_file_and_exit "Knapsack" choose_in_folder "Save As" "solution.txt"
 
 [ -f "$folder/saved.txt" ] || fail "nothing saved in the folder: $(ls "$folder")"
 [ "$(tr -s ' \n' ' ' < "$folder/saved.txt")" = "$(tr -s ' \n' ' ' < "$folder/in.txt")" ] \

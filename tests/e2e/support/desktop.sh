@@ -63,6 +63,32 @@ choose_file() {
   kill "$clipboard" 2>/dev/null || true
 }
 
+# The end of every road: in the open menu titled "$1 Problem" ($1 such as
+# "Knapsack"), Evaluate (enabled only for an instance), Generate Schedule and
+# Evaluate To File, whose Save As chooser the remaining arguments answer (a
+# command and its arguments, such as choose_file "Save As" <path>); then
+# Back, Back and Exit, and the program must end well.
+evaluate_to_file_and_exit() {
+  local problem=$1 main menu evaluate
+  shift
+  main=$(find_window "Velmora Library 1.0 GUI")
+  menu=$(find_window "$problem Problem")
+  click "$menu" 225 262           # Evaluate, the fifth of the menu's six buttons
+  evaluate=$(find_window "Evaluate $problem Problem")
+  sleep 0.5
+  click "$evaluate" 716 118       # Generate Schedule, right of the grid
+  sleep 0.3
+  click "$evaluate" 450 359       # Evaluate To File, below "Evaluate as:"
+  "$@"
+  sleep 0.3
+  click "$evaluate" 399 477       # Back
+  wait_until_gone "Evaluate $problem Problem"
+  click "$menu" 225 320           # Back
+  wait_until_gone "$problem Problem"
+  click "$main" 745 400           # Exit
+  expect_clean_exit
+}
+
 # Waits for the program to end by itself and checks that it ended well.
 expect_clean_exit() {
   local status=0
